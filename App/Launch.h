@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Engine/core/Engine.h"
+
+#include <memory>
+
+namespace velkar {
+
+// The name of the per-user lock that keeps one copy of the game running.
+constexpr const char* kInstanceLockName = "XAL_VALDORS_PRESENT_GAME";
+// Exit codes of the game: a normal end, a second copy that handed over, no display.
+constexpr int kExitNormal = 1;
+constexpr int kExitSecondInstance = 0;
+constexpr int kExitNoDisplay = 2;
+
+// Builds the engine on the real window layer, registers the game and reads the
+// configuration (edition, pack, config), ready for Start.
+std::unique_ptr<Xal::CEngine> BuildGameEngine(Xal::SEngineSetup setup = {});
+
+} // namespace velkar

@@ -1,0 +1,25 @@
+#include "App/Registration.h"
+
+#include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
+
+namespace velkar {
+
+namespace {
+
+// Stands in for a scene or element whose code has not landed yet: creating it makes nothing.
+std::unique_ptr<Xal::CBaseObject> NotYetAvailable() { return nullptr; }
+
+} // namespace
+
+void RegisterGame(Xal::CEngine& engine)
+{
+    for (const char* scene : {"scene_splash", "scene_preloader", "scene_game", "scene_editor", "scene_title",
+                              "scene_map", "scene_comics"})
+        engine.scenes.Register(scene, NotYetAvailable);
+    for (const char* element : {"game_decor_animals", "game_decor_boats", "game_decor_bush", "game_decor_cat",
+                                "game_decor_river", "game_decor_tree", "map_level_marker"})
+        engine.guiCreators.try_emplace(element, NotYetAvailable);
+}
+
+} // namespace velkar

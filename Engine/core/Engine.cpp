@@ -1,0 +1,205 @@
+#include "Engine/core/Engine.h"
+
+#include "Engine/core/Log.h"
+#include "Engine/core/SineTable.h"
+#include "Engine/core/Utf.h"
+#include "Engine/core/null/NullOperatingSystem.h"
+#include "Engine/files/CFileSystem.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Xal {
+
+namespace {
+CEngine* g_Engine = nullptr;
+} // namespace
+
+CEngine& GetEngine() { return *g_Engine; }
+bool HasEngine() { return g_Engine != nullptr; }
+
+CEngine::CEngine(SEngineSetup setup)
+{
+    g_Engine = this;
+    std::string working = setup.workingFolder;
+    if (working.empty()) {
+        std::error_code error;
+        working = std::filesystem::current_path(error).string();
+    }
+    screen.resourcesFolder = working + "/Resources/";
+    screen.desktop = designSize;
+
+    os = setup.makeOperatingSystem ? setup.makeOperatingSystem(*this) : std::make_unique<CNullOperatingSystem>(*this);
+    time = setup.makeTimeManager ? setup.makeTimeManager() : std::make_unique<CTimeManager>();
+    textures = std::make_unique<CTextureManager>();
+    files = std::make_unique<CFileSystem>(screen.resourcesFolder,
+                                          [this](const std::string& path) { return editions.Resolve(path); });
+    resources = std::make_unique<CResourceManager>(*files, [this](const std::string& path) { return editions.Resolve(path); });
+
+    cursor.AddState("normal", "images/cursor.png");
+    cursor.AddState("over", "images/left_side.png");
+}
+
+CEngine::~CEngine()
+{
+    if (g_Engine == this) g_Engine = nullptr;
+}
+
+void CEngine::Configure()
+{
+    SineTable::Fill();
+    editions.Load(editionFile, editionsFolder);
+    files->OpenPack();
+    config.Load(configPath);
+}
+
+void CEngine::FitToPhysical(const Vector& physical)
+{
+    logicalSize = designSize;
+    FitDisplay(screen, designSize, physical);
+}
+
+bool CEngine::Start()
+{
+    FitToPhysical(windowedSize);
+    if (!os->CreateMainWindow()) return false;
+    time->Init();
+    std::srand(static_cast<unsigned>(time->ReadTimer()));
+
+    if (os->NativeWindow() &&
+        !render.InitDevice(os->NativeWindow(), int(screen.physical.x), int(screen.physical.y), fullscreen))
+        Info("Could not create Direct3D Object");
+
+    textures->Init();
+    fonts.Load(fontsPath);
+    localization.Load(stringsPath);
+    textures->LoadAtlases(atlasFolder);
+    sound.Init();
+    videoManager.Init(1);
+
+    if (std::u16string title = localization.GetText("common_window_title"); !title.empty()) windowTitle = title;
+    os->SetWindowTitle(windowTitle);
+
+    std::string company, product, publisher;
+    config.GetString("company_name", company);
+    config.GetString("product_name", product);
+    config.GetString("publisher_name", publisher);
+    players.SetNames(company, product, publisher);
+    players.Load();
+    players.AfterLoad();
+
+    scripts.Init();
+
+    std::string startScene;
+    config.GetString("start_scene", startScene);
+    if (!scenes.SwitchTo(startScene)) Info("Start scene \"%s\" is not registered", startScene.c_str());
+    return true;
+}
+
+void CEngine::Shutdown()
+{
+    sound.Shutdown();
+}
+
+void CEngine::Update()
+{
+    frameDelta = time->GetDeltaTime();
+    if (frameDelta > kMaxFrameDelta) frameDelta = kMaxFrameDelta;
+    totalTime += frameDelta;
+    sound.Update(frameDelta);
+    tweens.Update(frameDelta);
+    videoManager.Update(static_cast<float>(frameDelta));
+    scenes.Update(frameDelta);
+}
+
+void CEngine::Draw()
+{
+    render.BeginFrame();
+    scenes.Draw();
+    render.EndFrame();
+    ++frameCount;
+}
+
+void CEngine::SetFullscreen(bool on)
+{
+    fullscreen = on;
+    if (!on) logicalSize = windowedSize;
+    os->ApplyDisplayMode(on);
+}
+
+void CEngine::RequestQuit()
+{
+    quit = true;
+    players.SaveCurrent();
+}
+
+void CEngine::OnWindowKeyDown(int virtualKey, char16_t typed)
+{
+    const bool modifier = virtualKey == VK::Control || virtualKey == VK::Shift || virtualKey == VK::Menu ||
+                          virtualKey == VK::LShift || virtualKey == VK::RShift || virtualKey == VK::LControl ||
+                          virtualKey == VK::RControl || virtualKey == VK::LMenu || virtualKey == VK::RMenu ||
+                          virtualKey == 0;
+    if (typed != 0 && !modifier) input.lastChar = std::u16string(1, typed);
+    scenes.OnKeyDown(virtualKey);
+    input.keys[virtualKey & 0xFF] = 1;
+}
+
+void CEngine::OnWindowKeyUp(int virtualKey)
+{
+    if (virtualKey == VK::F8) SetFullscreen(!fullscreen);
+    scenes.OnKeyUp(virtualKey);
+    input.keys[virtualKey & 0xFF] = 0;
+}
+
+void CEngine::OnWindowMouseMove(float pixelX, float pixelY)
+{
+    input.mouse = MapMouse(screen, logicalSize, pixelX, pixelY);
+    scenes.OnMouseMove();
+}
+
+void CEngine::OnWindowMouseButton(int button, bool down)
+{
+    if (down) scenes.OnMouseDown(button);
+    else scenes.OnMouseUp(button);
+}
+
+void CEngine::OnWindowWheel(float delta) { input.wheel = delta; }
+
+void CEngine::OnWindowActivate(bool active)
+{
+    paused = !active;
+    if (active) {
+        sound.ResumeAll();
+        render.CheckDevice();
+        scenes.Reanchor();
+        scenes.OnDeviceRestored();
+        time->GetDeltaTime(); // the inactive time is not a frame step
+    } else {
+        sound.PauseAll();
+        render.CheckDevice();
+    }
+}
+
+void CEngine::OnWindowSizeMove(bool begins)
+{
+    paused = begins;
+    if (begins) {
+        sound.PauseAll();
+        render.CheckDevice();
+    } else {
+        sound.ResumeAll();
+        render.CheckDevice();
+        time->GetDeltaTime();
+    }
+}
+
+void CEngine::OnWindowResized(int width, int height)
+{
+    if (fullscreen || width <= 0 || height <= 0) return;
+    windowedSize = {float(width), float(height), 0};
+    FitToPhysical(windowedSize);
+    if (os->NativeWindow()) render.InitDevice(os->NativeWindow(), width, height, false);
+    scenes.Reanchor();
+}
+
+} // namespace Xal

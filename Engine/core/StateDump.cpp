@@ -1,0 +1,57 @@
+#include "Engine/core/StateDump.h"
+
+#include "Engine/core/Engine.h"
+#include "Engine/core/JsonWriter.h"
+#include "Engine/core/Utf.h"
+
+namespace Xal {
+
+namespace {
+void WriteVector(CJsonWriter& json, const char* key, const Vector& v)
+{
+    json.BeginObject(key).Value("x", v.x).Value("y", v.y).EndObject();
+}
+} // namespace
+
+void WriteEngineState(const CEngine& engine, CJsonWriter& json)
+{
+    json.Value("frames", double(engine.frameCount));
+    json.Value("total_time", engine.totalTime);
+    json.Value("window_title", Utf16ToUtf8(engine.windowTitle));
+    json.Value("fullscreen", engine.fullscreen);
+    json.Value("paused", engine.paused);
+    json.Value("quit", engine.quit);
+    json.Value("edition", engine.editions.GetEdition());
+    json.Value("current_scene", engine.scenes.Current());
+    json.BeginObject("screen");
+    WriteVector(json, "physical", engine.screen.physical);
+    WriteVector(json, "scale", engine.screen.scale);
+    WriteVector(json, "visible", engine.screen.visibleSize);
+    WriteVector(json, "offset", engine.screen.offset);
+    json.EndObject();
+    json.BeginObject("input");
+    WriteVector(json, "mouse", engine.input.mouse);
+    json.Value("last_char", Utf16ToUtf8(engine.input.lastChar));
+    json.Value("wheel", engine.input.wheel);
+    json.BeginArray("keys_down");
+    for (size_t key = 0; key < engine.input.keys.size(); ++key)
+        if (engine.input.keys[key]) json.Value("", int(key));
+    json.EndArray();
+    json.EndObject();
+    json.BeginObject("render");
+    json.Value("device", engine.render.HasDevice());
+    json.Value("draw_calls", engine.render.DrawCallsLastFrame());
+    json.Value("triangles", engine.render.TrianglesLastFrame());
+    json.EndObject();
+}
+
+std::string EngineStateJson(const CEngine& engine)
+{
+    CJsonWriter json;
+    json.BeginObject();
+    WriteEngineState(engine, json);
+    json.EndObject();
+    return json.Text() + "\n";
+}
+
+} // namespace Xal

@@ -1,0 +1,137 @@
+#include "Engine/files/CFileSystem.h"
+
+#include "Engine/core/Log.h"
+#include "Engine/core/Utf.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace Xal {
+
+namespace fs = std::filesystem;
+
+CFileSystem::CFileSystem(std::string resources, Resolver resolver)
+    : resourcesFolder(std::move(resources)), resolve(std::move(resolver))
+{
+    if (!resolve) resolve = [](const std::string& path) { return path; };
+}
+
+void CFileSystem::OpenPack()
+{
+    pack.Open({resolve("game.pack"), "game.pack"});
+}
+
+bool CFileSystem::CreateFolder(const std::string& path)
+{
+    std::error_code error;
+    return fs::create_directory(path, error) || fs::is_directory(path, error);
+}
+
+std::u16string CFileSystem::GetCurrentFolder()
+{
+    std::error_code error;
+    return Utf8ToUtf16(fs::current_path(error).string());
+}
+
+bool CFileSystem::SetCurrentFolder(const std::u16string& path)
+{
+    std::error_code error;
+    fs::current_path(Utf16ToUtf8(path), error);
+    return !error;
+}
+
+bool CFileSystem::IsFolder(const std::string& path)
+{
+    if (pack.IsOpen()) {
+        auto it = pack.Folders().find(path);
+        if (it != pack.Folders().end() && !it->second.empty()) return true;
+    }
+    std::error_code error;
+    return fs::is_directory(resourcesFolder + path, error);
+}
+
+std::string CFileSystem::GetUserDataFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return data;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
+    std::error_code error;
+    return (fs::temp_directory_path(error) / "velkar-data").string();
+}
+
+std::u16string CFileSystem::GetExecutablePath()
+{
+    std::error_code error;
+    return Utf8ToUtf16(fs::read_symlink("/proc/self/exe", error).string());
+}
+
+std::vector<std::string> CFileSystem::ListFolder(const std::string& path)
+{
+    if (pack.IsOpen()) {
+        auto it = pack.Folders().find(path);
+        if (it != pack.Folders().end() && !it->second.empty()) return it->second;
+    }
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(resourcesFolder + path, error), end; !error && it != end; it.increment(error))
+        names.push_back(it->path().filename().string());
+    return names;
+}
+
+SFileData CFileSystem::ReadFile(const std::string& path, const char* mode)
+{
+    SFileData result;
+    if (const CPackFile::SEntry* entry = pack.Find(path)) {
+        if (pack.Read(*entry, result.data)) {
+            result.size = entry->size;
+            result.missing = false;
+            return result;
+        }
+        Info("Pack entry %s could not be read; trying the disk", path.c_str());
+        result.data.clear();
+    }
+    std::FILE* file = std::fopen((resourcesFolder + path).c_str(), mode);
+    if (!file) return result;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long length = std::ftell(file);
+        if (length >= 0 && static_cast<unsigned long>(length) <= UINT32_MAX && std::fseek(file, 0, SEEK_SET) == 0) {
+            result.data.resize(static_cast<size_t>(length));
+            const size_t got = std::fread(result.data.data(), 1, result.data.size(), file);
+            result.data.resize(got);
+            result.size = static_cast<uint32_t>(got);
+            result.missing = false;
+        }
+    }
+    std::fclose(file);
+    return result;
+}
+
+std::FILE* CFileSystem::OpenFile(const std::string& path, const char* mode)
+{
+    return std::fopen(resolve(path).c_str(), mode);
+}
+
+void CFileSystem::WriteFile(const std::string& path, const void* data, uint32_t size)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return;
+    if (size > 0) std::fwrite(data, 1, size, file);
+    std::fclose(file);
+}
+
+bool CFileSystem::DeleteFile(const std::string& path)
+{
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool CFileSystem::FileExists(const std::string& path)
+{
+    const std::string full = resourcesFolder + resolve(path);
+    Info("%s", full.c_str());
+    std::FILE* file = std::fopen(full.c_str(), "rb");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
+}
+
+} // namespace Xal

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Engine/files/FileSystem.h"
+#include "Engine/files/PackFile.h"
+
+#include <functional>
+
+namespace Xal {
+
+// The archive plus loose files under the resources folder, on the real disk.
+class CFileSystem : public IFileSystem {
+public:
+    using Resolver = std::function<std::string(const std::string&)>;
+
+    // resourcesFolder ends with a separator; resolve applies the edition redirect.
+    CFileSystem(std::string resourcesFolder, Resolver resolve);
+
+    void OpenPack() override;
+    bool CreateFolder(const std::string& path) override;
+    std::u16string GetCurrentFolder() override;
+    bool SetCurrentFolder(const std::u16string& path) override;
+    bool IsFolder(const std::string& path) override;
+    std::string GetUserDataFolder() override;
+    std::u16string GetExecutablePath() override;
+    std::vector<std::string> ListFolder(const std::string& path) override;
+    SFileData ReadFile(const std::string& path, const char* mode) override;
+    std::FILE* OpenFile(const std::string& path, const char* mode) override;
+    void WriteFile(const std::string& path, const void* data, uint32_t size) override;
+    bool DeleteFile(const std::string& path) override;
+    bool FileExists(const std::string& path) override;
+
+    const CPackFile& Pack() const { return pack; }
+    const std::string& ResourcesFolder() const { return resourcesFolder; }
+
+private:
+    std::string resourcesFolder;
+    Resolver resolve;
+    CPackFile pack;
+};
+
+} // namespace Xal

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Xal {
+
+// The data archive: a directory of fixed-size entries and an XML folder listing, with
+// every file stored byte for byte. The archive comes from outside, so every field is
+// checked against the real file size before it is trusted.
+class CPackFile {
+public:
+    static constexpr char kMagic[] = "XALPACK";
+    static constexpr uint32_t kVersion = 1;
+    static constexpr uint32_t kNameBytes = 256;
+    static constexpr uint32_t kEntryBytes = 264; // name + size + offset
+    static constexpr uint32_t kHeaderBytes = 16;  // magic, version, directory size
+
+    struct SEntry {
+        uint32_t size = 0;
+        uint32_t offset = 0;
+    };
+
+    CPackFile() = default;
+    ~CPackFile();
+    CPackFile(const CPackFile&) = delete;
+    CPackFile& operator=(const CPackFile&) = delete;
+
+    // Opens the first of the names that exists; false when none does.
+    bool Open(const std::vector<std::string>& names);
+    // Indexes an archive already in memory (the fuzz target and tests use this).
+    void IndexBytes(const uint8_t* bytes, size_t size);
+
+    bool IsOpen() const { return open; }
+    const std::map<std::string, SEntry>& Entries() const { return entries; }
+    const std::map<std::string, std::vector<std::string>>& Folders() const { return folders; }
+
+    const SEntry* Find(const std::string& key) const;
+    // Reads an entry's bytes. Safe to call from several threads at once.
+    bool Read(const SEntry& entry, std::vector<uint8_t>& out) const;
+
+    // The key a stored name stands for: the text less its trailing extra character,
+    // with backslashes turned into slashes.
+    static std::string KeyFromStoredName(const char* stored, size_t length);
+
+private:
+    // Reads the directory and listing through a byte source of known total size.
+    template <typename ReadAt>
+    void Index(uint64_t fileSize, ReadAt readAt);
+    void ParseListing(const char* text, size_t size);
+
+    bool open = false;
+    std::map<std::string, SEntry> entries;
+    std::map<std::string, std::vector<std::string>> folders;
+    int fd = -1;
+};
+
+} // namespace Xal

@@ -1,0 +1,158 @@
+#include "Engine/files/ResourceManager.h"
+
+#include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
+#include "Engine/files/FileSystem.h"
+#include "Engine/render/TextureResource.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+#include <tuple>
+#include <vector>
+
+namespace Xal {
+
+namespace {
+
+std::string ExtensionOf(const std::string& path)
+{
+    const size_t dot = path.rfind('.');
+    return dot == std::string::npos ? std::string() : path.substr(dot + 1);
+}
+
+} // namespace
+
+CResourceManager::CResourceManager(IFileSystem& fileSystem, Resolver resolver)
+    : files(fileSystem), resolve(std::move(resolver))
+{
+    if (!resolve) resolve = [](const std::string& path) { return path; };
+    RegisterKind("xml", [] { return std::make_unique<CXMLResource>(); });
+    RegisterKind("ogg", [] { return std::make_unique<COGGResource>(); });
+    for (const char* image : {"png", "jpg", "bmp"})
+        RegisterKind(image, [] { return std::make_unique<CTextureResource>(); });
+}
+
+CResourceManager::~CResourceManager() = default;
+
+void CResourceManager::RegisterKind(const std::string& extension, Creator creator)
+{
+    std::lock_guard guard(lock);
+    kinds[extension] = std::move(creator);
+}
+
+IResource* CResourceManager::Get(const std::string& path)
+{
+    const std::string key = resolve(path);
+    std::unique_lock guard(lock);
+    if (auto it = resources.find(key); it != resources.end()) {
+        // Another thread may be loading this path right now: wait for it, never load twice.
+        loaded.wait(guard, [&] { return !it->second.loading; });
+        it->second.resource->refs += 1;
+        return it->second.resource.get();
+    }
+    auto kind = kinds.find(ExtensionOf(path));
+    if (kind == kinds.end()) {
+        guard.unlock();
+        Info("Error: resouce type don't registered - %s", path.c_str());
+        return nullptr;
+    }
+    std::unique_ptr<IResource> created = kind->second();
+    IResource* resource = created.get();
+    resource->name = key;
+    resource->path = key;
+    SSlot& slot = resources[key];
+    slot.resource = std::move(created);
+    slot.loading = true;
+    guard.unlock();
+
+    const bool ok = resource->Load(files, key);
+    if (!ok) Info("Error: no such file - %s", path.c_str());
+
+    guard.lock();
+    slot.loading = false;
+    resource->refs += 1;
+    loaded.notify_all();
+    return resource;
+}
+
+void CResourceManager::Release(IResource* resource)
+{
+    if (!resource) return;
+    std::lock_guard guard(lock);
+    resource->refs -= 1;
+    if (resource->refs < 0) {
+        resource->refs = 0;
+        Info("%s - something try to unsubscribe unused resource!", resource->name.c_str());
+    }
+}
+
+void CResourceManager::Collect()
+{
+    std::vector<std::unique_ptr<IResource>> unused;
+    {
+        std::lock_guard guard(lock);
+        for (auto it = resources.begin(); it != resources.end();) {
+            if (!it->second.loading && it->second.resource->refs == 0) {
+                unused.push_back(std::move(it->second.resource));
+                it = resources.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    unused.clear(); // destroyed one by one, outside the lock
+}
+
+void CResourceManager::Report() const
+{
+    std::vector<std::tuple<int, std::string, int>> records;
+    {
+        std::lock_guard guard(lock);
+        for (const auto& [key, slot] : resources) {
+            const IResource& resource = *slot.resource;
+            int kb = static_cast<int>(resource.size / 1024);
+            if (auto* texture = dynamic_cast<const CTextureResource*>(&resource))
+                kb = static_cast<int>(int64_t(texture->width) * texture->height * 4 / 1024);
+            records.emplace_back(kb, resource.name, resource.refs);
+        }
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+    long long total = 0;
+    for (const auto& [kb, name, refs] : records) {
+        Info("Resource: %s.", name.c_str());
+        Info("Size: %dkb. Refs: %d", kb, refs);
+        total += kb;
+    }
+    Info("-------------------------------------------");
+    Info("Total size: %gmb", static_cast<double>(total) / 1024.0);
+}
+
+size_t CResourceManager::Count() const
+{
+    std::lock_guard guard(lock);
+    return resources.size();
+}
+
+CXmlDocumentHandle::CXmlDocumentHandle(CResourceManager& owner, const std::string& path)
+    : manager(&owner), resource(owner.Get(path))
+{
+}
+
+CXmlDocumentHandle::CXmlDocumentHandle(const std::string& path)
+    : CXmlDocumentHandle(*GetEngine().resources, path)
+{
+}
+
+CXmlDocumentHandle::~CXmlDocumentHandle()
+{
+    if (resource) manager->Release(resource);
+}
+
+pugi::xml_document* CXmlDocumentHandle::Document() const
+{
+    auto* xml = dynamic_cast<CXMLResource*>(resource);
+    return xml ? &xml->Document() : nullptr;
+}
+
+} // namespace Xal

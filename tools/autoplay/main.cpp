@@ -1,0 +1,229 @@
+// xal-autoplay: runs the real engine and game offscreen on a fixed frame step, feeds an
+// input script through the window layer's own event translation, and leaves screenshots
+// and a JSON state dump behind.
+#include "App/Launch.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/StateDump.h"
+#include "Engine/core/sdl/SdlOperatingSystem.h"
+#include "tools/autoplay/InputScript.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct SOptions {
+    std::string runDir = ".";
+    int frames = 60;
+    double dt = 0.016;
+    std::string script;
+    std::multimap<int, std::string> shots;
+    std::string state;
+    std::string scene;
+    std::string screen;
+};
+
+void PrintUsage()
+{
+    std::printf(
+        "usage: xal-autoplay --run-dir DIR --frames N [--dt SECONDS] [--script FILE]\n"
+        "                    [--shot FRAME:FILE.png]... [--state FILE.json]\n"
+        "                    [--scene NAME | --screen SCREEN.xml]\n"
+        "Runs the game offscreen for N frames of a fixed step and exits 0 when the run completed.\n"
+        "Script lines: '30 move X Y', '31 down 0', '32 up 0', '40 key 0x77', '41 text e', '45 wheel -1', '50 close'\n"
+        "(coordinates are logical, origin at the screen centre).\n");
+}
+
+bool ParseOptions(int argc, char** argv, SOptions& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto next = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string value;
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage();
+            std::exit(0);
+        } else if (arg == "--run-dir" && next(value)) {
+            options.runDir = value;
+        } else if (arg == "--frames" && next(value)) {
+            options.frames = std::atoi(value.c_str());
+        } else if (arg == "--dt" && next(value)) {
+            options.dt = std::atof(value.c_str());
+        } else if (arg == "--script" && next(value)) {
+            options.script = value;
+        } else if (arg == "--shot" && next(value)) {
+            const size_t colon = value.find(':');
+            if (colon == std::string::npos) return false;
+            options.shots.emplace(std::atoi(value.substr(0, colon).c_str()), value.substr(colon + 1));
+        } else if (arg == "--state" && next(value)) {
+            options.state = value;
+        } else if (arg == "--scene" && next(value)) {
+            options.scene = value;
+        } else if (arg == "--screen" && next(value)) {
+            options.screen = value;
+        } else {
+            std::fprintf(stderr, "xal-autoplay: unknown or incomplete option %s\n", arg.c_str());
+            return false;
+        }
+    }
+    return options.frames >= 0 && options.dt > 0.0;
+}
+
+std::string Absolute(const std::string& path)
+{
+    if (path.empty()) return path;
+    std::error_code error;
+    return std::filesystem::absolute(path, error).string();
+}
+
+// Logical point -> window pixel, the inverse of the window layer's mouse mapping.
+void ToPixels(const Xal::CEngine& engine, float x, float y, int& px, int& py)
+{
+    px = int(std::lround(x * engine.screen.scale.x + engine.screen.physical.x / 2));
+    py = int(std::lround(y * engine.screen.scale.y + engine.screen.physical.y / 2));
+}
+
+void Feed(Xal::CEngine& engine, Xal::COperatingSystem& os, const autoplay::SScriptEvent& step)
+{
+    using Kind = autoplay::SScriptEvent::Kind;
+    SDL_Event event{};
+    switch (step.kind) {
+    case Kind::Move:
+        event.type = SDL_MOUSEMOTION;
+        ToPixels(engine, step.x, step.y, event.motion.x, event.motion.y);
+        os.HandleEvent(event, nullptr);
+        break;
+    case Kind::Down:
+    case Kind::Up:
+        event.type = step.kind == Kind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = step.value == 2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+        os.HandleEvent(event, nullptr);
+        break;
+    case Kind::Key:
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = autoplay::SdlKeyFromVirtualKey(step.value);
+        if (event.key.keysym.sym == SDLK_UNKNOWN) {
+            Xal::Info("autoplay: virtual key 0x%x has no key on this keyboard", step.value);
+            break;
+        }
+        {
+            // Printable keys type their lower-case character, as an unshifted key press does.
+            char typed[2] = {0, 0};
+            if (event.key.keysym.sym >= SDLK_SPACE && event.key.keysym.sym < 0x7F) typed[0] = char(event.key.keysym.sym);
+            os.HandleEvent(event, typed[0] ? typed : nullptr);
+        }
+        event.type = SDL_KEYUP;
+        os.HandleEvent(event, nullptr);
+        break;
+    case Kind::Text:
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof(event.text.text), "%s", step.text.c_str());
+        os.HandleEvent(event, nullptr);
+        break;
+    case Kind::Wheel:
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = step.value;
+        os.HandleEvent(event, nullptr);
+        break;
+    case Kind::Close:
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = SDL_WINDOWEVENT_CLOSE;
+        os.HandleEvent(event, nullptr);
+        break;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SOptions options;
+    if (!ParseOptions(argc, argv, options)) {
+        PrintUsage();
+        return 2;
+    }
+    std::vector<autoplay::SScriptEvent> script;
+    if (!options.script.empty()) {
+        std::ifstream file(options.script, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "xal-autoplay: cannot read script %s\n", options.script.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << file.rdbuf();
+        std::vector<std::string> errors;
+        script = autoplay::ParseInputScript(text.str(), errors);
+        for (const std::string& error : errors) std::fprintf(stderr, "xal-autoplay: %s: %s\n", options.script.c_str(), error.c_str());
+        if (!errors.empty()) return 2;
+    }
+    for (auto& [frame, path] : options.shots) path = Absolute(path);
+    options.state = Absolute(options.state);
+
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (chdir(options.runDir.c_str()) != 0) {
+        std::fprintf(stderr, "xal-autoplay: cannot enter run folder %s\n", options.runDir.c_str());
+        return 2;
+    }
+
+    auto* clock = new Xal::CManualTimeManager();
+    Xal::SEngineSetup setup;
+    setup.makeTimeManager = [clock] { return std::unique_ptr<Xal::ITimeManager>(clock); };
+    std::unique_ptr<Xal::CEngine> engine = velkar::BuildGameEngine(std::move(setup));
+    if (!engine->Start()) {
+        std::fprintf(stderr, "xal-autoplay: no display available (%s)\n", engine->os->LastError().c_str());
+        return 2;
+    }
+    if (!options.scene.empty() && !engine->scenes.SwitchTo(options.scene))
+        Xal::Info("autoplay: scene \"%s\" is not registered", options.scene.c_str());
+    if (!options.screen.empty()) Xal::Info("autoplay: screen %s requested", options.screen.c_str());
+
+    auto& os = dynamic_cast<Xal::COperatingSystem&>(*engine->os);
+    const uint32_t stepMs = uint32_t(std::lround(options.dt * 1000.0));
+    size_t next = 0;
+    std::sort(script.begin(), script.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    int failedShots = 0;
+    for (int frame = 0; frame < options.frames && !engine->quit; ++frame) {
+        SDL_Event pending;
+        while (SDL_PollEvent(&pending)) os.HandleEvent(pending, nullptr);
+        while (next < script.size() && script[next].frame == frame) Feed(*engine, os, script[next++]);
+        if (engine->quit) break;
+        clock->Advance(stepMs);
+        engine->Update();
+        const auto [first, last] = options.shots.equal_range(frame);
+        if (first != last) engine->render.RequestScreenshot(first->second);
+        engine->Draw();
+        for (auto it = first; it != last; ++it) {
+            std::error_code error;
+            if (it != first) std::filesystem::copy_file(first->second, it->second,
+                                                        std::filesystem::copy_options::overwrite_existing, error);
+            if (!engine->render.LastScreenshotSaved() || error) {
+                std::fprintf(stderr, "xal-autoplay: could not write %s\n", it->second.c_str());
+                ++failedShots;
+            }
+        }
+    }
+    if (!options.state.empty()) {
+        std::ofstream out(options.state, std::ios::binary);
+        out << Xal::EngineStateJson(*engine);
+        if (!out) {
+            std::fprintf(stderr, "xal-autoplay: could not write %s\n", options.state.c_str());
+            return 3;
+        }
+    }
+    engine->Shutdown();
+    return failedShots == 0 ? 0 : 3;
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite: unit, integration and
+# end-to-end tests; the unit and integration tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer; every fuzz target for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+bash tools/dev/install-deps.sh
+
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_RUNTIME_DIR=$scratch/runtime XDG_DATA_HOME=$scratch/data
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+jobs=$(nproc)
+
+echo "== build and test"
+bash tools/dev/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== sanitizers"
+bash tools/dev/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DXAL_SANITIZE=ON -DXAL_BUILD_DATA=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|integration'
+
+echo "== fuzz"
+bash tools/dev/fuzz.sh "${FUZZ_SECONDS:-20}"
