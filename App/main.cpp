@@ -3,10 +3,27 @@
 #include "Engine/core/SingleInstance.h"
 #include "Engine/core/sdl/SdlOperatingSystem.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+
+namespace {
+
+// A termination request from the desktop session (or kill) closes the game the normal way,
+// saving the player, whenever it arrives.
+std::atomic<bool> g_TerminationRequested{false};
+
+void RequestTermination(int) { g_TerminationRequested = true; }
+
+} // namespace
 
 int main()
 {
+    struct sigaction action {};
+    action.sa_handler = RequestTermination;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+
     Xal::CSingleInstance instance(velkar::kInstanceLockName);
     if (!instance.Acquire()) {
         instance.AskFirstToRaise();
@@ -16,8 +33,9 @@ int main()
     // The engine lives until the process ends.
     Xal::CEngine& engine = *velkar::BuildGameEngine().release();
     if (auto* os = dynamic_cast<Xal::COperatingSystem*>(engine.os.get()))
-        os->pollExternal = [&instance, os] {
+        os->pollExternal = [&instance, &engine, os] {
             if (instance.PollRaiseRequest()) os->RaiseWindow();
+            if (g_TerminationRequested.exchange(false)) engine.RequestQuit();
         };
     if (!engine.Start()) {
         std::fprintf(stderr, "velkar: no display available (%s); set DISPLAY or SDL_VIDEODRIVER=offscreen\n",

@@ -53,7 +53,7 @@ void CEngine::Configure()
     config.Load(configPath);
 }
 
-void CEngine::FitToPhysical(const Vector& physical)
+void CEngine::FitToPhysical(Vector physical)
 {
     logicalSize = designSize;
     FitDisplay(screen, designSize, physical);

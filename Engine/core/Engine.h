@@ -61,7 +61,7 @@ public:
     void RequestQuit();
     double ReadTimer() { return time->ReadTimer(); }
     double GetDeltaTime() { return time->GetDeltaTime(); }
-    void FitToPhysical(const Vector& physical);
+    void FitToPhysical(Vector physical);
 
     // What the window layer reports, already translated to engine terms.
     void OnWindowKeyDown(int virtualKey, char16_t typed);
