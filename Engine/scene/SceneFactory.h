@@ -13,8 +13,8 @@ class CBaseObject;
 using SceneCreator = std::function<std::unique_ptr<CBaseObject>()>;
 using ElementCreator = std::function<std::unique_ptr<CBaseObject>()>;
 
-// Scene creators by name and the root of the scene tree. Until the scene tree lands the
-// root is empty: input reaches nothing and the passes draw nothing.
+// Scene creators by name and the root of the scene tree: every pass of the frame and
+// every input call starts at the root. Switching scenes lands with the scene manager.
 class SceneFactory {
 public:
     // The first registration of a name wins.
@@ -23,18 +23,20 @@ public:
     bool SwitchTo(const std::string& name) { current = name; return IsRegistered(name); }
     const std::string& Current() const { return current; }
 
-    void Update(double) {}
-    void Draw() {}
-    void OnKeyDown(int) {}
-    void OnKeyUp(int) {}
-    void OnMouseMove() {}
-    void OnMouseDown(int) {}
-    void OnMouseUp(int) {}
-    void Reanchor() {}
-    void OnDeviceLost() {}
-    void OnDeviceRestored() {}
+    CBaseObject& Root() { return *root; }
+    void Update(double) { root->Update(); }
+    void Draw() { root->Draw(); }
+    void OnKeyDown(int key) { root->OnKeyDown(key); }
+    void OnKeyUp(int key) { root->OnKeyUp(key); }
+    void OnMouseMove() { root->OnMouseMove(); }
+    void OnMouseDown(int button) { root->OnMouseDown(button); }
+    void OnMouseUp(int button) { root->OnMouseUp(button); }
+    void Reanchor() { root->Reanchor(); }
+    void OnDeviceLost() { root->OnDeviceLost(); }
+    void OnDeviceRestored() { root->OnDeviceRestored(); }
 
 private:
+    std::unique_ptr<CBaseObject> root = std::make_unique<CBaseObject>("Scenes");
     std::map<std::string, SceneCreator> creators;
     std::string current;
 };
