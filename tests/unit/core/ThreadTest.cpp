@@ -9,8 +9,8 @@ namespace {
 
 TEST(Thread, ReportsTheEntryFunctionsExitCode)
 {
-    auto thread = Xal::CThread::Create([](Xal::CThread&, void* data) { return *static_cast<int*>(data); },
-                                       new int(7));
+    int code = 7;
+    auto thread = Xal::CThread::Create([](Xal::CThread&, void* data) { return *static_cast<int*>(data); }, &code);
     while (!thread->Finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(thread->GetExitCode(), 7);
 }
