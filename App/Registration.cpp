@@ -19,7 +19,7 @@ void RegisterGame(Xal::CEngine& engine)
         engine.scenes.Register(scene, NotYetAvailable);
     for (const char* element : {"game_decor_animals", "game_decor_boats", "game_decor_bush", "game_decor_cat",
                                 "game_decor_river", "game_decor_tree", "map_level_marker"})
-        engine.guiCreators.try_emplace(element, NotYetAvailable);
+        engine.guiCreators.RegisterType(element, NotYetAvailable);
 }
 
 } // namespace velkar

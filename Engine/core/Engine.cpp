@@ -36,6 +36,7 @@ CEngine::CEngine(SEngineSetup setup)
                                           [this](const std::string& path) { return editions.Resolve(path); });
     resources = std::make_unique<CResourceManager>(*files, [this](const std::string& path) { return editions.Resolve(path); });
 
+    RegisterEngineTypes(guiCreators);
     cursor.AddState("normal", "images/cursor.png");
     cursor.AddState("over", "images/left_side.png");
 }

@@ -16,6 +16,7 @@
 #include "Engine/render/TextureManager.h"
 #include "Engine/scene/CursorObject.h"
 #include "Engine/scene/SceneFactory.h"
+#include "Engine/scene/TypeRegistry.h"
 #include "Engine/script/ScriptManager.h"
 #include "Engine/text/FontRegistry.h"
 #include "Engine/text/Localization.h"
@@ -105,7 +106,7 @@ public:
     SScreenMetrics screen;
     CInputState input;
     CTweenManager tweens;
-    std::map<std::string, ElementCreator> guiCreators;
+    CTypeRegistry guiCreators;
     CEditionMap editions;
     std::unique_ptr<CResourceManager> resources;
     CScriptManager scripts;

@@ -5,14 +5,25 @@
 
 namespace Xal {
 
-void CJsonWriter::Key(std::string_view key)
+void CJsonWriter::Separator(std::string_view key)
 {
+    if (pendingKey) {
+        pendingKey = false;
+        return;
+    }
     if (needsComma.back()) text += ',';
     needsComma.back() = true;
     if (!key.empty()) {
         Quoted(key);
         text += ':';
     }
+}
+
+CJsonWriter& CJsonWriter::Key(std::string_view key)
+{
+    Separator(key);
+    pendingKey = true;
+    return *this;
 }
 
 void CJsonWriter::Quoted(std::string_view value)
@@ -40,7 +51,7 @@ void CJsonWriter::Quoted(std::string_view value)
 
 CJsonWriter& CJsonWriter::BeginObject(std::string_view key)
 {
-    Key(key);
+    Separator(key);
     text += '{';
     needsComma.push_back(false);
     return *this;
@@ -55,7 +66,7 @@ CJsonWriter& CJsonWriter::EndObject()
 
 CJsonWriter& CJsonWriter::BeginArray(std::string_view key)
 {
-    Key(key);
+    Separator(key);
     text += '[';
     needsComma.push_back(false);
     return *this;
@@ -70,14 +81,14 @@ CJsonWriter& CJsonWriter::EndArray()
 
 CJsonWriter& CJsonWriter::Value(std::string_view key, std::string_view value)
 {
-    Key(key);
+    Separator(key);
     Quoted(value);
     return *this;
 }
 
 CJsonWriter& CJsonWriter::Value(std::string_view key, double number)
 {
-    Key(key);
+    Separator(key);
     if (!std::isfinite(number)) {
         text += "null";
         return *this;
@@ -90,7 +101,7 @@ CJsonWriter& CJsonWriter::Value(std::string_view key, double number)
 
 CJsonWriter& CJsonWriter::Value(std::string_view key, bool flag)
 {
-    Key(key);
+    Separator(key);
     text += flag ? "true" : "false";
     return *this;
 }

@@ -20,14 +20,17 @@ public:
     CJsonWriter& Value(std::string_view key, int number) { return Value(key, double(number)); }
     CJsonWriter& Value(std::string_view key, bool flag);
 
+    // Starts a keyed member whose value the next call writes.
+    CJsonWriter& Key(std::string_view key);
     const std::string& Text() const { return text; }
 
 private:
-    void Key(std::string_view key);
+    void Separator(std::string_view key);
     void Quoted(std::string_view value);
 
     std::string text;
     std::vector<bool> needsComma{false};
+    bool pendingKey = false;
 };
 
 } // namespace Xal

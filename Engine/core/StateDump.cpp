@@ -3,6 +3,7 @@
 #include "Engine/core/Engine.h"
 #include "Engine/core/JsonWriter.h"
 #include "Engine/core/Utf.h"
+#include "Engine/scene/BaseObject.h"
 
 namespace Xal {
 
@@ -11,6 +12,26 @@ void WriteVector(CJsonWriter& json, const char* key, const Vector& v)
 {
     json.BeginObject(key).Value("x", v.x).Value("y", v.y).EndObject();
 }
+void WriteObject(CJsonWriter& json, const CBaseObject& object)
+{
+    json.BeginObject();
+    json.Value("id", object.GetId());
+    const Vector position = object.GetPosition();
+    json.Value("x", position.x).Value("y", position.y);
+    const Transform world = object.GetWorldTransform();
+    json.Value("world_x", world.position.x).Value("world_y", world.position.y);
+    json.Value("width", object.GetSize().x).Value("height", object.GetSize().y);
+    json.Value("layer", object.GetLayer());
+    json.Value("visible", object.IsVisible());
+    json.Value("alpha", int(object.GetColor().A()));
+    if (object.ChildCount() > 0) {
+        json.BeginArray("children");
+        for (size_t i = 0; i < object.ChildCount(); ++i) WriteObject(json, *object.ChildAt(i));
+        json.EndArray();
+    }
+    json.EndObject();
+}
+
 } // namespace
 
 void WriteEngineState(const CEngine& engine, CJsonWriter& json)
@@ -38,6 +59,8 @@ void WriteEngineState(const CEngine& engine, CJsonWriter& json)
         if (engine.input.keys[key]) json.Value("", int(key));
     json.EndArray();
     json.EndObject();
+    json.Key("tree");
+    WriteObject(json, engine.scenes.Root());
     json.BeginObject("render");
     json.Value("device", engine.render.HasDevice());
     json.Value("draw_calls", engine.render.DrawCallsLastFrame());

@@ -125,6 +125,12 @@ public:
     bool IsHovered() const { return hovered; }
     void SetHovered(bool on) { hovered = on; }
 
+    // Screen files: LoadFromFile reads a whole file into this object; LoadFromXML reads
+    // one element into it (childTarget none) or builds the "object" elements from element
+    // on into childTarget.
+    void LoadFromFile(const std::string& path);
+    void LoadFromXML(const pugi::xml_node& element, CBaseObject* childTarget);
+
     // Deferred deletion: the parent's next update pass deletes the object; an object with
     // no parent is deleted at once (it must then own itself, i.e. come from new).
     void Destroy();

@@ -9,9 +9,7 @@
 
 namespace Xal {
 
-class CBaseObject;
 using SceneCreator = std::function<std::unique_ptr<CBaseObject>()>;
-using ElementCreator = std::function<std::unique_ptr<CBaseObject>()>;
 
 // Scene creators by name and the root of the scene tree: every pass of the frame and
 // every input call starts at the root. Switching scenes lands with the scene manager.
@@ -24,6 +22,7 @@ public:
     const std::string& Current() const { return current; }
 
     CBaseObject& Root() { return *root; }
+    const CBaseObject& Root() const { return *root; }
     void Update(double) { root->Update(); }
     void Draw() { root->Draw(); }
     void OnKeyDown(int key) { root->OnKeyDown(key); }

@@ -189,7 +189,12 @@ int main(int argc, char** argv)
     }
     if (!options.scene.empty() && !engine->scenes.SwitchTo(options.scene))
         Xal::Info("autoplay: scene \"%s\" is not registered", options.scene.c_str());
-    if (!options.screen.empty()) Xal::Info("autoplay: screen %s requested", options.screen.c_str());
+    if (!options.screen.empty()) {
+        // A bare scene holding one screen file, for engine showcases and tests.
+        auto screen = std::make_unique<Xal::CBaseObject>("screen");
+        screen->LoadFromFile(options.screen);
+        engine->scenes.Root().AddChild(std::move(screen));
+    }
 
     auto& os = dynamic_cast<Xal::COperatingSystem&>(*engine->os);
     const uint32_t stepMs = uint32_t(std::lround(options.dt * 1000.0));
