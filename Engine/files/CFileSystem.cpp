@@ -61,10 +61,16 @@ bool CFileSystem::IsFolder(const std::string& path)
 
 std::string CFileSystem::GetUserDataFolder()
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return data;
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
-    std::error_code error;
-    return (fs::temp_directory_path(error) / "velkar-data").string();
+    std::string folder;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) folder = data;
+    else if (const char* home = std::getenv("HOME"); home && *home) folder = std::string(home) + "/.local/share";
+    else {
+        std::error_code error;
+        folder = (fs::temp_directory_path(error) / "velkar-data").string();
+    }
+    // Callers append "/" and a name themselves.
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
 }
 
 std::u16string CFileSystem::GetExecutablePath()
@@ -86,6 +92,8 @@ std::vector<std::string> CFileSystem::ListFolder(const std::string& path)
     return names;
 }
 
+// Safe from the loader thread and the main thread at once: archive entries are read with
+// positioned reads on the shared descriptor, loose files each get their own stream.
 SFileData CFileSystem::ReadFile(const std::string& path, const char* mode)
 {
     SFileData result;

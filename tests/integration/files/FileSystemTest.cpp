@@ -235,6 +235,8 @@ TEST_F(FileSystemTest, UserDataFolderFollowsXdgDataHome)
     const std::string saved = before ? before : "";
     ::setenv("XDG_DATA_HOME", (work / "data").c_str(), 1);
     EXPECT_EQ(Make()->GetUserDataFolder(), work / "data");
+    ::setenv("XDG_DATA_HOME", (work / "data//").c_str(), 1);
+    EXPECT_EQ(Make()->GetUserDataFolder(), work / "data");
     if (before) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else ::unsetenv("XDG_DATA_HOME");
 }
