@@ -33,7 +33,7 @@ CEngine::CEngine(SEngineSetup setup)
     time = setup.makeTimeManager ? setup.makeTimeManager() : std::make_unique<CTimeManager>();
     textures = std::make_unique<CTextureManager>();
     files = std::make_unique<CFileSystem>(screen.resourcesFolder,
-                                          [this](const std::string& path) { return editions.Resolve(path); });
+                                          [this](const std::string& path) { return editions.Resolve(path); }, working);
     resources = std::make_unique<CResourceManager>(*files, [this](const std::string& path) { return editions.Resolve(path); });
 
     RegisterEngineTypes(guiCreators);

@@ -5,21 +5,29 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Xal {
 
 namespace fs = std::filesystem;
 
-CFileSystem::CFileSystem(std::string resources, Resolver resolver)
-    : resourcesFolder(std::move(resources)), resolve(std::move(resolver))
+CFileSystem::CFileSystem(std::string resources, Resolver resolver, std::string working)
+    : resourcesFolder(std::move(resources)), workingFolder(std::move(working)), resolve(std::move(resolver))
 {
     if (!resolve) resolve = [](const std::string& path) { return path; };
 }
 
+std::string CFileSystem::InWorkingFolder(const std::string& name) const
+{
+    if (workingFolder.empty() || name.empty() || name.front() == '/') return name;
+    return workingFolder + "/" + name;
+}
+
 void CFileSystem::OpenPack()
 {
-    pack.Open({resolve("game.pack"), "game.pack"});
+    // The edition may point at another archive; the plain name is the fallback.
+    pack.Open({InWorkingFolder(resolve("game.pack")), InWorkingFolder("game.pack")});
 }
 
 bool CFileSystem::CreateFolder(const std::string& path)
@@ -53,10 +61,16 @@ bool CFileSystem::IsFolder(const std::string& path)
 
 std::string CFileSystem::GetUserDataFolder()
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return data;
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
-    std::error_code error;
-    return (fs::temp_directory_path(error) / "velkar-data").string();
+    std::string folder;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) folder = data;
+    else if (const char* home = std::getenv("HOME"); home && *home) folder = std::string(home) + "/.local/share";
+    else {
+        std::error_code error;
+        folder = (fs::temp_directory_path(error) / "velkar-data").string();
+    }
+    // Callers append "/" and a name themselves.
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
 }
 
 std::u16string CFileSystem::GetExecutablePath()
@@ -78,6 +92,8 @@ std::vector<std::string> CFileSystem::ListFolder(const std::string& path)
     return names;
 }
 
+// Safe from the loader thread and the main thread at once: archive entries are read with
+// positioned reads on the shared descriptor, loose files each get their own stream.
 SFileData CFileSystem::ReadFile(const std::string& path, const char* mode)
 {
     SFileData result;
@@ -92,7 +108,9 @@ SFileData CFileSystem::ReadFile(const std::string& path, const char* mode)
     }
     std::FILE* file = std::fopen((resourcesFolder + path).c_str(), mode);
     if (!file) return result;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
+    // A folder opens for reading on Linux but holds no data: it counts as missing.
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode) && std::fseek(file, 0, SEEK_END) == 0) {
         const long length = std::ftell(file);
         if (length >= 0 && static_cast<unsigned long>(length) <= UINT32_MAX && std::fseek(file, 0, SEEK_SET) == 0) {
             result.data.resize(static_cast<size_t>(length));
@@ -108,7 +126,7 @@ SFileData CFileSystem::ReadFile(const std::string& path, const char* mode)
 
 std::FILE* CFileSystem::OpenFile(const std::string& path, const char* mode)
 {
-    return std::fopen(resolve(path).c_str(), mode);
+    return std::fopen(InWorkingFolder(resolve(path)).c_str(), mode);
 }
 
 void CFileSystem::WriteFile(const std::string& path, const void* data, uint32_t size)

@@ -12,8 +12,10 @@ class CFileSystem : public IFileSystem {
 public:
     using Resolver = std::function<std::string(const std::string&)>;
 
-    // resourcesFolder ends with a separator; resolve applies the edition redirect.
-    CFileSystem(std::string resourcesFolder, Resolver resolve);
+    // resourcesFolder ends with a separator; resolve applies the edition redirect;
+    // workingFolder is where "game.pack" and the program's own files live (empty: the
+    // process's working folder).
+    CFileSystem(std::string resourcesFolder, Resolver resolve, std::string workingFolder = {});
 
     void OpenPack() override;
     bool CreateFolder(const std::string& path) override;
@@ -33,7 +35,11 @@ public:
     const std::string& ResourcesFolder() const { return resourcesFolder; }
 
 private:
+    // name relative to the working folder (absolute names stay as they are).
+    std::string InWorkingFolder(const std::string& name) const;
+
     std::string resourcesFolder;
+    std::string workingFolder;
     Resolver resolve;
     CPackFile pack;
 };

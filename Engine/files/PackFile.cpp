@@ -3,6 +3,8 @@
 #include "Engine/core/Log.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <pugixml.hpp>
@@ -33,7 +35,13 @@ bool PreadAll(int fd, uint8_t* out, size_t size, uint64_t offset)
 
 CPackFile::~CPackFile()
 {
+    Close();
+}
+
+void CPackFile::Close()
+{
     if (fd >= 0) ::close(fd);
+    fd = -1;
 }
 
 std::string CPackFile::KeyFromStoredName(const char* stored, size_t length)
@@ -44,24 +52,45 @@ std::string CPackFile::KeyFromStoredName(const char* stored, size_t length)
     return key;
 }
 
+void CPackFile::Problem(const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    problems.emplace_back(text);
+    Info("%s", text);
+}
+
 bool CPackFile::Open(const std::vector<std::string>& names)
 {
+    Close();
+    uint64_t fileSize = 0;
     for (const std::string& name : names) {
-        fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) break;
+        const int candidate = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (candidate < 0) continue;
+        struct stat info {};
+        // A folder of that name opens on Linux but cannot be read: it is not an archive.
+        if (::fstat(candidate, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(candidate);
+            continue;
+        }
+        fd = candidate;
+        fileSize = static_cast<uint64_t>(info.st_size);
+        break;
     }
     if (fd < 0) return false;
-    struct stat info {};
-    const uint64_t fileSize = ::fstat(fd, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
     Index(fileSize, [this](uint8_t* out, size_t size, uint64_t offset) { return PreadAll(fd, out, size, offset); });
     return true;
 }
 
 void CPackFile::IndexBytes(const uint8_t* bytes, size_t size)
 {
+    Close();
     Index(size, [bytes, size](uint8_t* out, size_t count, uint64_t offset) {
         if (offset > size || count > size - offset) return false;
-        std::memcpy(out, bytes + offset, count);
+        if (count > 0) std::memcpy(out, bytes + offset, count);
         return true;
     });
 }
@@ -72,40 +101,44 @@ void CPackFile::Index(uint64_t fileSize, ReadAt readAt)
     open = true;
     entries.clear();
     folders.clear();
+    problems.clear();
 
+    // Faults of the header make the whole file untrustworthy: nothing is indexed and
+    // every lookup goes to disk. Faults of one entry or of the listing lose only that.
     uint8_t header[kHeaderBytes] = {};
     if (fileSize < 8 || !readAt(header, 8, 0)) {
-        Info("This is dont XAL Game Pack!");
+        Problem("This is dont XAL Game Pack!");
         return;
     }
     // The magic counts when the first 8 bytes, read as zero-terminated text, contain it.
     const std::string magicText(reinterpret_cast<const char*>(header), strnlen(reinterpret_cast<const char*>(header), 8));
     if (magicText.find(kMagic) == std::string::npos) {
-        Info("This is dont XAL Game Pack!");
+        Problem("This is dont XAL Game Pack!");
         return;
     }
     if (fileSize < kHeaderBytes || !readAt(header + 8, 8, 8)) {
-        Info("Pack is truncated: the header ends after %llu bytes", static_cast<unsigned long long>(fileSize));
+        Problem("Pack header is truncated: the file has only %llu bytes; the archive is ignored",
+                static_cast<unsigned long long>(fileSize));
         return;
     }
     if (ReadU32(header + 8) != kVersion) {
-        Info("Pack version isn't 1!");
+        Problem("Pack version isn't 1!");
         return;
     }
-    uint32_t directorySize = ReadU32(header + 12);
+    const uint32_t directorySize = ReadU32(header + 12);
     if (directorySize > fileSize - kHeaderBytes) {
-        Info("Pack directory of %u bytes does not fit in a file of %llu bytes; no entries read",
-             directorySize, static_cast<unsigned long long>(fileSize));
+        Problem("Pack directory of %u bytes does not fit in a file of %llu bytes; the archive is ignored",
+                directorySize, static_cast<unsigned long long>(fileSize));
         return;
     }
     if (directorySize % kEntryBytes != 0) {
-        Info("Pack directory size %u is not a multiple of %u; the last %u bytes are ignored",
-             directorySize, kEntryBytes, directorySize % kEntryBytes);
+        Problem("Pack directory size %u is not a multiple of %u; the archive is ignored", directorySize, kEntryBytes);
+        return;
     }
     const uint32_t count = directorySize / kEntryBytes;
-    std::vector<uint8_t> directory(size_t(count) * kEntryBytes);
+    std::vector<uint8_t> directory(directorySize);
     if (!directory.empty() && !readAt(directory.data(), directory.size(), kHeaderBytes)) {
-        Info("Pack directory could not be read; no entries read");
+        Problem("Pack directory could not be read; the archive is ignored");
         return;
     }
     for (uint32_t i = 0; i < count; ++i) {
@@ -113,13 +146,15 @@ void CPackFile::Index(uint64_t fileSize, ReadAt readAt)
         const char* name = reinterpret_cast<const char*>(raw);
         const size_t length = strnlen(name, kNameBytes);
         if (length == kNameBytes) {
-            Info("Pack entry %u has a name without a terminating zero; entry skipped", i);
+            Problem("Pack entry %u has a name without a terminating zero; entry skipped", i);
             continue;
         }
         const SEntry entry{ReadU32(raw + kNameBytes), ReadU32(raw + kNameBytes + 4)};
         const std::string key = KeyFromStoredName(name, length);
         if (uint64_t(entry.offset) + entry.size > fileSize) {
-            Info("Pack entry %s lies beyond the end of the file; it is read from disk", key.c_str());
+            // A repeated key keeps the last record; when that record is bad the disk serves.
+            entries.erase(key);
+            Problem("Pack entry %s lies beyond the end of the file; it is read from disk", key.c_str());
             continue;
         }
         entries[key] = entry;
@@ -128,17 +163,17 @@ void CPackFile::Index(uint64_t fileSize, ReadAt readAt)
     const uint64_t listingAt = uint64_t(kHeaderBytes) + directorySize;
     uint8_t sizeBytes[4] = {};
     if (listingAt + 4 > fileSize || !readAt(sizeBytes, 4, listingAt)) {
-        Info("Pack has no folder listing");
+        Problem("Pack has no folder listing after its directory; no folders read");
         return;
     }
     const uint32_t listingSize = ReadU32(sizeBytes);
     if (listingSize > fileSize - listingAt - 4) {
-        Info("Pack folder listing of %u bytes runs past the end of the file; no folders read", listingSize);
+        Problem("Pack folder listing of %u bytes runs past the end of the file; no folders read", listingSize);
         return;
     }
     std::vector<char> listing(listingSize);
     if (listingSize > 0 && !readAt(reinterpret_cast<uint8_t*>(listing.data()), listingSize, listingAt + 4)) {
-        Info("Pack folder listing could not be read");
+        Problem("Pack folder listing could not be read; no folders read");
         return;
     }
     ParseListing(listing.data(), listing.size());
@@ -149,9 +184,11 @@ void CPackFile::ParseListing(const char* text, size_t size)
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(text, size);
     if (!parsed) {
-        Info("Pack folder listing is not valid XML (%s); no folders read", parsed.description());
+        Problem("Pack folder listing is not valid XML (%s at byte %lld); no folders read", parsed.description(),
+                static_cast<long long>(parsed.offset));
         return;
     }
+    // Folder names are kept exactly as written; only file names get forward slashes.
     for (pugi::xml_node directory : document.document_element().children("directory")) {
         std::vector<std::string>& files = folders[directory.attribute("name").as_string()];
         for (pugi::xml_node file : directory.children("file")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,6 +11,10 @@ namespace Xal {
 // The data archive: a directory of fixed-size entries and an XML folder listing, with
 // every file stored byte for byte. The archive comes from outside, so every field is
 // checked against the real file size before it is trusted.
+//
+// Layout (integers 32-bit little-endian): "XALPACK\0", version 1, directorySize, the
+// directory (264-byte entries: 256-byte zero-terminated name, size, offset), listingSize,
+// the XML folder listing, then the contents anywhere after.
 class CPackFile {
 public:
     static constexpr char kMagic[] = "XALPACK";
@@ -28,17 +33,23 @@ public:
     CPackFile(const CPackFile&) = delete;
     CPackFile& operator=(const CPackFile&) = delete;
 
-    // Opens the first of the names that exists; false when none does.
+    // Opens the first of the names that is a regular file and indexes it; false when
+    // none is. A rejected header still counts as open, with nothing indexed.
     bool Open(const std::vector<std::string>& names);
-    // Indexes an archive already in memory (the fuzz target and tests use this).
+    // Indexes an archive already in memory (the fuzz target and tests use this); entries
+    // can then be looked up but not read.
     void IndexBytes(const uint8_t* bytes, size_t size);
 
     bool IsOpen() const { return open; }
     const std::map<std::string, SEntry>& Entries() const { return entries; }
     const std::map<std::string, std::vector<std::string>>& Folders() const { return folders; }
+    // Every fault found while indexing, in the words printed for it; empty for a sound
+    // archive. The pack tool's verify reports these.
+    const std::vector<std::string>& Problems() const { return problems; }
 
     const SEntry* Find(const std::string& key) const;
-    // Reads an entry's bytes. Safe to call from several threads at once.
+    // Reads an entry's bytes. Safe to call from several threads at once: each read
+    // carries its own position, so no thread can move another's seek.
     bool Read(const SEntry& entry, std::vector<uint8_t>& out) const;
 
     // The key a stored name stands for: the text less its trailing extra character,
@@ -50,10 +61,13 @@ private:
     template <typename ReadAt>
     void Index(uint64_t fileSize, ReadAt readAt);
     void ParseListing(const char* text, size_t size);
+    void Problem(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Close();
 
     bool open = false;
     std::map<std::string, SEntry> entries;
     std::map<std::string, std::vector<std::string>> folders;
+    std::vector<std::string> problems;
     int fd = -1;
 };
 

@@ -20,6 +20,11 @@ std::string ExtensionOf(const std::string& path)
     return dot == std::string::npos ? std::string() : path.substr(dot + 1);
 }
 
+bool IsTextureExtension(const std::string& extension)
+{
+    return extension == "png" || extension == "jpg" || extension == "bmp";
+}
+
 } // namespace
 
 CResourceManager::CResourceManager(IFileSystem& fileSystem, Resolver resolver)
@@ -44,11 +49,16 @@ IResource* CResourceManager::Get(const std::string& path)
 {
     const std::string key = resolve(path);
     std::unique_lock guard(lock);
-    if (auto it = resources.find(key); it != resources.end()) {
-        // Another thread may be loading this path right now: wait for it, never load twice.
-        loaded.wait(guard, [&] { return !it->second.loading; });
-        it->second.resource->refs += 1;
-        return it->second.resource.get();
+    for (;;) {
+        auto it = resources.find(key);
+        if (it == resources.end()) break;
+        if (!it->second.loading) {
+            it->second.resource->refs += 1;
+            return it->second.resource.get();
+        }
+        // Another thread is loading this path right now: wait for it, never load twice.
+        // The entry is looked up again afterwards, as a collection may have run meanwhile.
+        loaded.wait(guard);
     }
     auto kind = kinds.find(ExtensionOf(path));
     if (kind == kinds.end()) {
@@ -65,6 +75,8 @@ IResource* CResourceManager::Get(const std::string& path)
     slot.loading = true;
     guard.unlock();
 
+    // The load runs outside the lock so that other paths are served meanwhile; a slot
+    // marked loading is neither handed out nor collected.
     const bool ok = resource->Load(files, key);
     if (!ok) Info("Error: no such file - %s", path.c_str());
 
@@ -111,7 +123,9 @@ void CResourceManager::Report() const
         for (const auto& [key, slot] : resources) {
             const IResource& resource = *slot.resource;
             int kb = static_cast<int>(resource.size / 1024);
-            if (auto* texture = dynamic_cast<const CTextureResource*>(&resource))
+            // Images count by their decoded size; the kind follows the name's extension.
+            const auto* texture = dynamic_cast<const CTextureResource*>(&resource);
+            if (texture && IsTextureExtension(ExtensionOf(resource.name)))
                 kb = static_cast<int>(int64_t(texture->width) * texture->height * 4 / 1024);
             records.emplace_back(kb, resource.name, resource.refs);
         }
