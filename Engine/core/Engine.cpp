@@ -5,6 +5,7 @@
 #include "Engine/core/Utf.h"
 #include "Engine/core/null/NullOperatingSystem.h"
 #include "Engine/files/CFileSystem.h"
+#include "Engine/render/null/NullGraphicsDevice.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -66,14 +67,17 @@ bool CEngine::Start()
     time->Init();
     std::srand(static_cast<unsigned>(time->ReadTimer()));
 
-    if (os->NativeWindow() &&
-        !render.InitDevice(os->NativeWindow(), int(screen.physical.x), int(screen.physical.y), fullscreen))
+    render.designSize = designSize;
+    const int pixelWidth = int(screen.physical.x), pixelHeight = int(screen.physical.y);
+    if (!os->NativeWindow())
+        render.InitDevice(std::make_shared<CNullGraphicsDevice>(), pixelWidth, pixelHeight);
+    else if (!render.InitDevice(os->NativeWindow(), pixelWidth, pixelHeight, fullscreen))
         Info("Could not create Direct3D Object");
 
     textures->Init();
     fonts.Load(fontsPath);
     localization.Load(stringsPath);
-    textures->LoadAtlases(atlasFolder);
+    atlases.LoadAtlases(atlasFolder);
     sound.Init();
     videoManager.Init(1);
 
@@ -115,7 +119,19 @@ void CEngine::Update()
 void CEngine::Draw()
 {
     render.BeginFrame();
+    render.Flush(true);
+    // Write 2 into the stencil over the design band, then let the scene through only there.
+    render.ClearStencil(0);
+    render.SetStencil({true, EStencilFunction::Never, 2, EStencilFailure::Replace});
+    const float bandWidth = screen.physical.x, bandHeight = designSize.y - 2;
+    SetRectangle(stencilQuad, -bandWidth / 2, -bandHeight / 2, bandWidth / 2, bandHeight / 2, render.FlipY(), 0xFF000000u);
+    render.DrawMesh(nullptr, stencilQuad);
+    render.SetStencil({true, EStencilFunction::Less, 1, EStencilFailure::Replace});
     scenes.Draw();
+    // The software cursor is drawn here once the scene tree has one.
+    render.Flush(true);
+    render.SetStencil({});
+    render.Flush(true);
     render.EndFrame();
     ++frameCount;
 }
