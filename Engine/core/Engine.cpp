@@ -7,6 +7,7 @@
 #include "Engine/files/CFileSystem.h"
 #include "Engine/render/null/NullGraphicsDevice.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -120,17 +121,15 @@ void CEngine::Draw()
 {
     render.BeginFrame();
     render.Flush(true);
-    // Write 2 into the stencil over the design band, then let the scene through only there.
-    render.ClearStencil(0);
-    render.SetStencil({true, EStencilFunction::Never, 2, EStencilFailure::Replace});
-    const float bandWidth = screen.physical.x, bandHeight = designSize.y - 2;
-    SetRectangle(stencilQuad, -bandWidth / 2, -bandHeight / 2, bandWidth / 2, bandHeight / 2, render.FlipY(), 0xFF000000u);
-    render.DrawMesh(nullptr, stencilQuad);
-    render.SetStencil({true, EStencilFunction::Less, 1, EStencilFailure::Replace});
+    // Only the design band (the full width, the design height less a unit at each edge) is
+    // drawn on. physical.x logical units cover the window's width only while a unit is at
+    // least a pixel; smaller windows need the window's own width in units.
+    const float bandWidth = std::max(screen.physical.x, screen.physical.x / screen.scale.x);
+    render.BeginDesignBand(stencilQuad, bandWidth, designSize.y - 2);
     scenes.Draw();
     // The software cursor is drawn here once the scene tree has one.
     render.Flush(true);
-    render.SetStencil({});
+    render.EndDesignBand();
     render.Flush(true);
     render.EndFrame();
     ++frameCount;

@@ -172,6 +172,18 @@ void CRender::SetStencil(const SStencilState& state)
     if (device) device->SetStencil(state);
 }
 
+void CRender::BeginDesignBand(SMesh& quad, float width, float height)
+{
+    ClearStencil(0);
+    // The test never passes: the quad only writes its reference into the stencil.
+    SetStencil({true, EStencilFunction::Never, 2, EStencilFailure::Replace});
+    SetRectangle(quad, -width / 2, -height / 2, width / 2, height / 2, FlipY(), 0xFF000000u);
+    DrawMesh(nullptr, quad);
+    SetStencil({true, EStencilFunction::Less, 1, EStencilFailure::Replace});
+}
+
+void CRender::EndDesignBand() { SetStencil({}); }
+
 void CRender::DrawMesh(CTexture* texture, const SMesh& mesh)
 {
     if (!device) return;

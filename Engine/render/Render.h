@@ -69,6 +69,12 @@ public:
     void ClearStencil(uint8_t value);
     void SetStencil(const SStencilState& state);
 
+    // The design band: writes 2 into the stencil under quad (rebuilt as a rectangle of
+    // width x height logical units centred on the origin) and from then on lets drawing
+    // through only where 1 < stored value. EndDesignBand turns the stencil test off.
+    void BeginDesignBand(SMesh& quad, float width, float height);
+    void EndDesignBand();
+
     // A quad of 2 x width around the segment between two logical points, untextured.
     void DrawLine(const Vector& from, const Vector& to, float width, Color color);
 

@@ -9,7 +9,13 @@ TEST(EngineDraw, TheFrameWritesTheDesignBandIntoTheStencilAndDrawsTheSceneInside
 {
     struct {
         float width, height;
-    } const windows[] = {{1024, 768}, {1920, 1080}, {1280, 1024}};
+        float bandWidth; // logical units
+    } const windows[] = {
+        {1024, 768, 1024},
+        {1920, 1080, 1920},
+        {1280, 1024, 1280},
+        {800, 600, 1024}, // a unit is under a pixel: the band still spans the window
+    };
     for (const auto& window : windows) {
         CEngine engine;
         auto device = std::make_shared<CNullGraphicsDevice>();
@@ -22,8 +28,8 @@ TEST(EngineDraw, TheFrameWritesTheDesignBandIntoTheStencilAndDrawsTheSceneInside
         EXPECT_EQ(quad.stencil, (SStencilState{true, EStencilFunction::Never, 2, EStencilFailure::Replace}));
         ASSERT_EQ(quad.vertices.size(), 4u);
         const float flipY = engine.render.FlipY();
-        EXPECT_FLOAT_EQ(quad.vertices[0].x, -window.width / 2);
-        EXPECT_FLOAT_EQ(quad.vertices[3].x, window.width / 2);
+        EXPECT_FLOAT_EQ(quad.vertices[0].x, -window.bandWidth / 2);
+        EXPECT_FLOAT_EQ(quad.vertices[3].x, window.bandWidth / 2);
         EXPECT_FLOAT_EQ(quad.vertices[0].y, flipY + 383.0f);
         EXPECT_FLOAT_EQ(quad.vertices[3].y, flipY - 383.0f);
         EXPECT_EQ(quad.vertices[0].color, 0xFF000000u);
