@@ -5,7 +5,9 @@
 #include "Engine/core/Utf.h"
 #include "Engine/core/null/NullOperatingSystem.h"
 #include "Engine/files/CFileSystem.h"
+#include "Engine/render/null/NullGraphicsDevice.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -67,14 +69,17 @@ bool CEngine::Start()
     time->Init();
     std::srand(static_cast<unsigned>(time->ReadTimer()));
 
-    if (os->NativeWindow() &&
-        !render.InitDevice(os->NativeWindow(), int(screen.physical.x), int(screen.physical.y), fullscreen))
+    render.designSize = designSize;
+    const int pixelWidth = int(screen.physical.x), pixelHeight = int(screen.physical.y);
+    if (!os->NativeWindow())
+        render.InitDevice(std::make_shared<CNullGraphicsDevice>(), pixelWidth, pixelHeight);
+    else if (!render.InitDevice(os->NativeWindow(), pixelWidth, pixelHeight, fullscreen))
         Info("Could not create Direct3D Object");
 
     textures->Init();
     fonts.Load(fontsPath);
     localization.Load(stringsPath);
-    textures->LoadAtlases(atlasFolder);
+    atlases.LoadAtlases(atlasFolder);
     sound.Init();
     videoManager.Init(1);
 
@@ -116,7 +121,17 @@ void CEngine::Update()
 void CEngine::Draw()
 {
     render.BeginFrame();
+    render.Flush(true);
+    // Only the design band (the full width, the design height less a unit at each edge) is
+    // drawn on. physical.x logical units cover the window's width only while a unit is at
+    // least a pixel; smaller windows need the window's own width in units.
+    const float bandWidth = std::max(screen.physical.x, screen.physical.x / screen.scale.x);
+    render.BeginDesignBand(stencilQuad, bandWidth, designSize.y - 2);
     scenes.Draw();
+    // The software cursor is drawn here once the scene tree has one.
+    render.Flush(true);
+    render.EndDesignBand();
+    render.Flush(true);
     render.EndFrame();
     ++frameCount;
 }

@@ -12,6 +12,8 @@
 #include "Engine/core/Types.h"
 #include "Engine/files/FileSystem.h"
 #include "Engine/files/ResourceManager.h"
+#include "Engine/render/Atlas.h"
+#include "Engine/render/Mesh.h"
 #include "Engine/render/Render.h"
 #include "Engine/render/TextureManager.h"
 #include "Engine/scene/CursorObject.h"
@@ -107,8 +109,11 @@ public:
     CInputState input;
     CTweenManager tweens;
     CTypeRegistry guiCreators;
+    CAtlasTable atlases;
     CEditionMap editions;
     std::unique_ptr<CResourceManager> resources;
+    // The design band written into the stencil at the start of every frame.
+    SMesh stencilQuad;
     CScriptManager scripts;
     CCursorObject cursor;
 

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "Engine/core/Types.h"
+#include "Engine/render/GraphicsDevice.h"
+#include "Engine/render/Matrix.h"
+#include "Engine/render/Mesh.h"
+#include "Engine/render/Texture.h"
+
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,40 +16,130 @@ struct SDL_Window;
 
 namespace Xal {
 
-// Draws every frame. This first version owns the OpenGL context of the window, clears
-// the frame and reads it back; batching and drawing arrive with the renderer proper.
+// Draws every frame as textured, coloured triangles. Scene objects hand meshes in
+// logical coordinates to DrawMesh; consecutive meshes that share texture and states
+// are copied into one batch and drawn with one call when something changes or the
+// batch is full.
 class CRender {
 public:
+    // One batch holds 3000 sprites: 12000 vertices (288000 bytes) and 18000 indices.
+    static constexpr int kBatchQuads = 3000;
+    static constexpr int kBatchVertices = kBatchQuads * 4;
+    static constexpr int kBatchIndices = kBatchQuads * 6;
+    // Blend kinds: 3 normal (source alpha over), 0 additive, 1 screen-like.
+    static constexpr int kBlendNormal = 3;
+    static constexpr int kBlendAdditive = 0;
+    static constexpr int kBlendScreen = 1;
+    // Largest video frame or pixel upload side.
+    static constexpr int kMaxTextureSide = 8192;
+
     CRender();
     virtual ~CRender();
+    CRender(const CRender&) = delete;
+    CRender& operator=(const CRender&) = delete;
 
-    // Creates the context on window (or resizes the viewport when it exists). False when
-    // no OpenGL context could be made.
+    // Sets the states of kind 0 (sprites), 1 (lit untextured geometry) or 2 (white
+    // material), flushing first; the current kind is ignored.
+    virtual void SetMode(int kind);
+    // Draws what the batch holds. relock is kept for callers that mean "the frame goes
+    // on"; the batch lives in memory and is always writable.
+    virtual void Flush(bool relock);
+
+    // Makes (or resizes) the OpenGL device on window for a back buffer of the given
+    // pixels. False, with no device, when no OpenGL 3.3 context can be made.
     bool InitDevice(SDL_Window* window, int pixelWidth, int pixelHeight, bool vsync);
+    // The same with a device made elsewhere (the null device of headless runs and tests).
+    bool InitDevice(std::shared_ptr<IGraphicsDevice> device, int pixelWidth, int pixelHeight, bool vsync = false);
+    // An OpenGL context is not lost the way a Direct3D device is: nothing to recover.
     void CheckDevice() {}
-    bool HasDevice() const { return context != nullptr; }
+    bool HasDevice() const { return device != nullptr; }
+    IGraphicsDevice* Device() const { return device.get(); }
 
     void BeginFrame();
     void EndFrame();
 
+    void DrawMesh(CTexture* texture, const SMesh& mesh);
+    void SetBlendMode(int kind);
+    int BlendMode() const { return blendMode; }
+    void SetTextureWrap(bool on);
+    bool TextureWrap() const { return wrap; }
+    int Mode() const { return mode; }
+    // Stencil changes flush first, so geometry already in the batch keeps the stencil
+    // it was drawn for.
+    void ClearStencil(uint8_t value);
+    void SetStencil(const SStencilState& state);
+
+    // The design band: writes 2 into the stencil under quad (rebuilt as a rectangle of
+    // width x height logical units centred on the origin) and from then on lets drawing
+    // through only where 1 < stored value. EndDesignBand turns the stencil test off.
+    void BeginDesignBand(SMesh& quad, float width, float height);
+    void EndDesignBand();
+
+    // A quad of 2 x width around the segment between two logical points, untextured.
+    void DrawLine(const Vector& from, const Vector& to, float width, Color color);
+
+    // Copies R, G, B(, A) pixels (bytesPerPixel 3 or 4) into target as B, G, R, A,
+    // making the texture when target is empty or of another size.
+    void CreateTextureFromPixels(std::span<const uint8_t> pixels, int bytesPerPixel, int width, int height,
+                                 std::unique_ptr<CTexture>& target);
+    // RGB frames whose right half carries the alpha of the left half in its red channel:
+    // target becomes width / 2 x height.
+    void CreateTextureFromSplitAlpha(std::span<const uint8_t> pixels, int width, int height,
+                                     std::unique_ptr<CTexture>& target);
+    std::vector<uint8_t> ReadAlphaMask(const CTexture* texture, const SRect& rect) const
+    {
+        return Xal::ReadAlphaMask(texture, rect);
+    }
+
+    // A logical point (x, y) goes into a vertex as (x, FlipY() - y, 0).
+    float FlipY() const { return screenRef.y; }
+    // world x view x projection: vertex position -> clip space.
+    SMatrix4 Transform() const { return translation * scaling * projection; }
+
     // The frame being drawn (before it is presented), top row first, RGBA.
-    bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height);
     // The next EndFrame writes the finished frame to pngPath before presenting it.
     void RequestScreenshot(const std::string& pngPath) { pendingScreenshot = pngPath; }
     bool LastScreenshotSaved() const { return lastScreenshotSaved; }
 
+    // Counts of the last finished frame, and of the frame being drawn.
     int DrawCallsLastFrame() const { return drawCallsLastFrame; }
     int TrianglesLastFrame() const { return trianglesLastFrame; }
+    int DrawCallsThisFrame() const { return drawCalls; }
+    int TrianglesThisFrame() const { return triangles; }
+
+    // The logical screen the transforms map onto the back buffer.
+    Vector designSize{1024, 768, 0};
 
 private:
-    SDL_Window* window = nullptr;
-    void* context = nullptr;
-    int width = 0;
-    int height = 0;
+    void Attach(int pixelWidth, int pixelHeight, bool vsync);
+    void ApplyModeStates(int kind);
+    void ApplyBlend(int kind);
+    void ResetBatch();
+
+    std::shared_ptr<IGraphicsDevice> device;
+    std::vector<SVertex> vertexBuffer;
+    std::vector<uint16_t> indexBuffer;
+    Vector screenRef;
+    SMatrix4 scaling, projection, translation;
+    int mode = -1;
+    int blendMode = kBlendNormal;
+    bool wrap = false;
+    CTexture* currentTexture = nullptr;
+    SStencilState stencil;
+
+    int quadsPending = 0;
+    int trianglesPending = 0;
+    int firstFreeVertex = 0;
+    int indexWrite = 0;
+
+    int drawCalls = 0;
+    int triangles = 0;
     int drawCallsLastFrame = 0;
     int trianglesLastFrame = 0;
     std::string pendingScreenshot;
     bool lastScreenshotSaved = false;
+    bool reportedBadMesh = false;
 };
 
 } // namespace Xal

@@ -1,15 +1,27 @@
 #pragma once
 
 #include "Engine/files/Resource.h"
+#include "Engine/render/Texture.h"
+#include "Engine/render/TextureInfo.h"
+
+#include <memory>
 
 namespace Xal {
 
-// An image file. Decoding into a texture belongs to the texture manager; until an image
-// is decoded the resource keeps the file's bytes and reports a 0 x 0 image.
+// An image file turned into a texture by the engine's texture manager. A missing file
+// shows the 32 x 32 placeholder; a file that cannot be decoded holds no texture.
 class CTextureResource : public IResource {
 public:
-    int width = 0;
-    int height = 0;
+    ~CTextureResource() override;
+    // The bytes, then the texture; false (after setting the placeholder) when the file is
+    // missing, false when it cannot be decoded.
+    bool Load(IFileSystem& files, const std::string& path) override;
+
+    STextureInfo info;
+    int width = 0;   // texels
+    int height = 0;  // texels
+    // The texture this resource made; the placeholder is not owned here.
+    std::unique_ptr<CTexture> texture;
 };
 
 } // namespace Xal

@@ -1,0 +1,24 @@
+#include "Engine/render/TextureResource.h"
+
+#include "Engine/core/Engine.h"
+#include "Engine/render/TextureManager.h"
+
+namespace Xal {
+
+CTextureResource::~CTextureResource() = default;
+
+bool CTextureResource::Load(IFileSystem& files, const std::string& filePath)
+{
+    ITextureManager* manager = HasEngine() ? GetEngine().textures.get() : nullptr;
+    if (!IResource::Load(files, filePath)) {
+        if (manager) {
+            info = manager->PlaceholderInfo();
+            width = 32;
+            height = 32;
+        }
+        return false;
+    }
+    return manager && manager->LoadTexture(*this);
+}
+
+} // namespace Xal

@@ -1,0 +1,273 @@
+#include "Engine/render/Render.h"
+#include "Engine/render/null/NullGraphicsDevice.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Xal;
+
+namespace {
+
+SMesh Sprite(float x, float y, float flipY = 768.0f)
+{
+    SMesh mesh;
+    SetRectangle(mesh, x, y, x + 10, y + 10, flipY, 0xFFFFFFFFu);
+    return mesh;
+}
+
+struct SNullRender {
+    CRender render;
+    std::shared_ptr<CNullGraphicsDevice> device = std::make_shared<CNullGraphicsDevice>();
+    CTexture a{1, 1, {0, 0, 0, 255}};
+    CTexture b{1, 1, {0, 0, 0, 255}};
+
+    explicit SNullRender(int width = 1024, int height = 768)
+    {
+        render.InitDevice(device, width, height);
+        render.BeginFrame();
+    }
+};
+
+struct SBatchCase {
+    const char* name;
+    std::function<void(SNullRender&)> steps;
+    size_t drawCalls;
+};
+
+} // namespace
+
+TEST(RenderBatch, DrawCallsFollowTheBatchingRules)
+{
+    const SMesh sprite = Sprite(0, 0);
+    const SBatchCase cases[] = {
+        {"two sprites of one texture share a call",
+         [&](SNullRender& r) { r.render.DrawMesh(&r.a, sprite); r.render.DrawMesh(&r.a, sprite); }, 1},
+        {"another texture between them splits into three",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, sprite);
+             r.render.DrawMesh(&r.b, sprite);
+             r.render.DrawMesh(&r.a, sprite);
+         },
+         3},
+        {"untextured then textured is two",
+         [&](SNullRender& r) { r.render.DrawMesh(nullptr, sprite); r.render.DrawMesh(&r.a, sprite); }, 2},
+        {"3000 quads fill one batch",
+         [&](SNullRender& r) { for (int i = 0; i < 3000; ++i) r.render.DrawMesh(&r.a, sprite); }, 1},
+        {"the 3001st quad starts a second call",
+         [&](SNullRender& r) { for (int i = 0; i < 3001; ++i) r.render.DrawMesh(&r.a, sprite); }, 2},
+        {"SetBlendMode with the current kind does not flush",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, sprite);
+             r.render.SetBlendMode(3);
+             r.render.DrawMesh(&r.a, sprite);
+         },
+         1},
+        {"SetBlendMode with another kind flushes",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, sprite);
+             r.render.SetBlendMode(0);
+             r.render.DrawMesh(&r.a, sprite);
+         },
+         2},
+        {"an unknown blend kind still flushes",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, sprite);
+             r.render.SetBlendMode(7);
+             r.render.DrawMesh(&r.a, sprite);
+         },
+         2},
+        {"a texture wrap change flushes",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, sprite);
+             r.render.SetTextureWrap(true);
+             r.render.DrawMesh(&r.a, sprite);
+         },
+         2},
+        {"the current texture wrap does not flush",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, sprite);
+             r.render.SetTextureWrap(false);
+             r.render.DrawMesh(&r.a, sprite);
+         },
+         1},
+        {"a stencil change flushes",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, sprite);
+             r.render.SetStencil({true, EStencilFunction::Less, 1, EStencilFailure::Replace});
+             r.render.DrawMesh(&r.a, sprite);
+         },
+         2},
+        {"SetMode with the current kind does not flush",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, sprite);
+             r.render.Flush(true);
+             r.render.DrawMesh(&r.a, sprite);
+             r.render.SetMode(0);
+             r.render.DrawMesh(&r.a, sprite);
+         },
+         2},
+    };
+    for (const SBatchCase& c : cases) {
+        SNullRender r;
+        c.steps(r);
+        r.render.EndFrame();
+        EXPECT_EQ(r.device->draws.size(), c.drawCalls) << c.name;
+        EXPECT_EQ(size_t(r.render.DrawCallsLastFrame()), c.drawCalls) << c.name;
+    }
+}
+
+TEST(RenderBatch, TheQuadAfterAFullBatchIsDrawnFromTheStartOfTheNext)
+{
+    SNullRender r;
+    for (int i = 0; i < 3000; ++i) r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.DrawMesh(&r.a, Sprite(100, 50));
+    r.render.EndFrame();
+    ASSERT_EQ(r.device->draws.size(), 2u);
+    EXPECT_EQ(r.device->draws[0].vertices.size(), 12000u);
+    EXPECT_EQ(r.device->draws[0].indices.size(), 18000u);
+    const auto& second = r.device->draws[1];
+    ASSERT_EQ(second.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(second.vertices[0].x, 100.0f);
+    EXPECT_FLOAT_EQ(second.vertices[0].y, 768.0f - 50.0f);
+    EXPECT_EQ(second.indices, (std::vector<uint16_t>{0, 1, 2, 3, 2, 1}));
+    EXPECT_EQ(r.render.TrianglesLastFrame(), 6002);
+}
+
+TEST(RenderBatch, IndicesAreRebasedOntoTheBatch)
+{
+    SNullRender r;
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.DrawMesh(&r.a, Sprite(20, 0));
+    r.render.Flush(false);
+    ASSERT_EQ(r.device->draws.size(), 1u);
+    EXPECT_EQ(r.device->draws[0].indices, (std::vector<uint16_t>{0, 1, 2, 3, 2, 1, 4, 5, 6, 7, 6, 5}));
+    EXPECT_EQ(r.device->draws[0].texture, &r.a);
+}
+
+TEST(RenderBatch, EachBatchIsDrawnWithItsOwnTexture)
+{
+    SNullRender r;
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.DrawMesh(&r.b, Sprite(0, 0));
+    r.render.DrawMesh(nullptr, Sprite(0, 0));
+    r.render.EndFrame();
+    ASSERT_EQ(r.device->draws.size(), 3u);
+    EXPECT_EQ(r.device->draws[0].texture, &r.a);
+    EXPECT_EQ(r.device->draws[1].texture, &r.b);
+    EXPECT_EQ(r.device->draws[2].texture, nullptr);
+}
+
+TEST(RenderBatch, BlendKindsSetTheirFactorsAndOthersKeepThePrevious)
+{
+    struct {
+        int kind;
+        EBlendFactor source, destination;
+    } const cases[] = {
+        {3, EBlendFactor::SourceAlpha, EBlendFactor::InverseSourceAlpha},
+        {0, EBlendFactor::SourceAlpha, EBlendFactor::One},
+        {1, EBlendFactor::InverseDestinationColor, EBlendFactor::One},
+    };
+    for (const auto& c : cases) {
+        SNullRender r;
+        r.render.SetBlendMode(c.kind == 3 ? 0 : 3); // away from the kind, so that setting it changes something
+        r.render.SetBlendMode(c.kind);
+        r.render.DrawMesh(&r.a, Sprite(0, 0));
+        r.render.SetBlendMode(42); // recorded only
+        r.render.DrawMesh(&r.a, Sprite(0, 0));
+        r.render.EndFrame();
+        ASSERT_EQ(r.device->draws.size(), 2u) << c.kind;
+        for (const auto& draw : r.device->draws) {
+            EXPECT_EQ(draw.source, c.source) << c.kind;
+            EXPECT_EQ(draw.destination, c.destination) << c.kind;
+        }
+        EXPECT_EQ(r.render.BlendMode(), 42);
+    }
+}
+
+TEST(RenderBatch, ANewDeviceKeepsTheBlendAndWrapLastAskedFor)
+{
+    SNullRender r;
+    r.render.SetBlendMode(0);
+    r.render.SetTextureWrap(true);
+    auto second = std::make_shared<CNullGraphicsDevice>();
+    r.render.InitDevice(second, 1024, 768);
+    r.render.BeginFrame();
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.EndFrame();
+    ASSERT_EQ(second->draws.size(), 1u);
+    EXPECT_EQ(second->draws[0].mode, 0);
+    EXPECT_EQ(second->draws[0].destination, EBlendFactor::One);
+    EXPECT_TRUE(second->draws[0].wrap);
+}
+
+TEST(RenderBatch, StencilChangesApplyAfterThePendingBatchIsDrawn)
+{
+    SNullRender r;
+    const SStencilState write{true, EStencilFunction::Never, 2, EStencilFailure::Replace};
+    const SStencilState test{true, EStencilFunction::Less, 1, EStencilFailure::Replace};
+    r.render.SetStencil(write);
+    r.render.DrawMesh(nullptr, Sprite(0, 0));
+    r.render.SetStencil(test);
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.EndFrame();
+    ASSERT_EQ(r.device->draws.size(), 2u);
+    EXPECT_EQ(r.device->draws[0].stencil, write);
+    EXPECT_EQ(r.device->draws[1].stencil, test);
+}
+
+TEST(RenderBatch, FrameCountersReportTheLastFinishedFrame)
+{
+    SNullRender r;
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.DrawMesh(&r.b, Sprite(0, 0));
+    r.render.EndFrame();
+    r.render.BeginFrame();
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    EXPECT_EQ(r.render.DrawCallsLastFrame(), 2);
+    EXPECT_EQ(r.render.TrianglesLastFrame(), 4);
+    r.render.EndFrame();
+    EXPECT_EQ(r.render.DrawCallsLastFrame(), 1);
+    EXPECT_EQ(r.render.TrianglesLastFrame(), 2);
+}
+
+TEST(RenderBatch, MeshesThatPointPastTheirVerticesAreNotDrawn)
+{
+    SNullRender r;
+    SMesh broken = Sprite(0, 0);
+    broken.indices[2] = 9;
+    testing::internal::CaptureStdout();
+    r.render.DrawMesh(&r.a, broken);
+    r.render.EndFrame();
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Info: "), std::string::npos);
+    EXPECT_TRUE(r.device->draws.empty());
+}
+
+TEST(RenderBatch, AMeshLargerThanABatchIsDrawnAlone)
+{
+    SNullRender r;
+    SMesh big;
+    for (int i = 0; i < 3500; ++i) {
+        const SMesh quad = Sprite(float(i % 100), float(i / 100));
+        for (uint16_t index : quad.indices) big.indices.push_back(uint16_t(index + big.vertices.size()));
+        big.vertices.insert(big.vertices.end(), quad.vertices.begin(), quad.vertices.end());
+    }
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.DrawMesh(&r.a, big);
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.EndFrame();
+    ASSERT_EQ(r.device->draws.size(), 3u);
+    EXPECT_EQ(r.device->draws[1].vertices.size(), 14000u);
+    EXPECT_EQ(r.render.TrianglesLastFrame(), 7004);
+}
+
+TEST(RenderBatch, WithoutADeviceDrawingDoesNothing)
+{
+    CRender render;
+    CTexture texture(1, 1, {0, 0, 0, 255});
+    render.BeginFrame();
+    render.DrawMesh(&texture, Sprite(0, 0));
+    render.DrawLine({0, 0, 0}, {10, 10, 0}, 1, Color());
+    render.EndFrame();
+    EXPECT_FALSE(render.HasDevice());
+    EXPECT_EQ(render.DrawCallsLastFrame(), 0);
+}
