@@ -1,5 +1,9 @@
 #include "Engine/scene/TypeRegistry.h"
 
+#include "Engine/scene/AnimatedObject.h"
+#include "Engine/scene/Clip.h"
+#include "Engine/scene/GraphicsObject.h"
+
 namespace Xal {
 
 bool CTypeRegistry::RegisterType(const std::string& name, ElementCreator creator)
@@ -17,6 +21,9 @@ std::unique_ptr<CBaseObject> CTypeRegistry::CreateObject(const std::string& name
 void RegisterEngineTypes(CTypeRegistry& registry)
 {
     registry.RegisterType<CBaseObject>("base");
+    registry.RegisterType<CGraphicsObject>("image");
+    registry.RegisterType<CAnimatedObject>("animated");
+    registry.RegisterType<CClip>("clip");
 }
 
 } // namespace Xal
