@@ -35,12 +35,14 @@ void CLocalization::Load(const std::string& path, const std::string& configuredL
                          CResourceManager& resources)
 {
     locale = configuredLocale;
-    if (!files.IsFolder("localization/" + locale)) locale = "en";
+    // An empty name would test the parent folder "localization/" itself.
+    if (locale.empty() || !files.IsFolder("localization/" + locale)) locale = "en";
     rowOfKey.clear();
     columns.clear();
     texts.clear();
     CXmlDocumentHandle document(resources, path);
     if (!document.Document()) {
+        // A missing file has already been reported by the resource manager in these words.
         Info("Error: no such file - %s", path.c_str());
         return;
     }
