@@ -121,6 +121,16 @@ TEST(OggDecoder, RejectsWhatIsNotVorbisAndSurvivesEveryCut)
     }
 }
 
+TEST(OggDecoder, MoreThanTwoChannelsGiveTheFirstTwo)
+{
+    const std::vector<uint8_t> surround = XalTest::EncodeTone(0.2, 22050, 3);
+    std::optional<SPcm> pcm = DecodeOgg(surround);
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(pcm->channels, 2);
+    EXPECT_NEAR(double(pcm->bytes.size()) / (22050 * 4), 0.2, 0.01);
+    EXPECT_GT(Peak(pcm->bytes), 8000);
+}
+
 TEST(OggDecoder, OutputIsCappedAtTheLimit)
 {
     std::optional<SPcm> pcm = DecodeOgg(Tone(), 1000);
