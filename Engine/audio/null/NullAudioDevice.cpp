@@ -28,10 +28,7 @@ void CNullAudioDevice::Close()
 
 bool CNullAudioDevice::GenerateSource(AudioId& source)
 {
-    if (!open || int(sources.size()) >= sourceLimit) {
-        ++errors;
-        return false;
-    }
+    if (!open || int(sources.size()) >= sourceLimit) return false; // refusing is not misuse
     source = nextName++;
     sources[source] = SSource{};
     return true;
@@ -44,10 +41,7 @@ void CNullAudioDevice::DeleteSource(AudioId source)
 
 bool CNullAudioDevice::GenerateBuffer(AudioId& buffer)
 {
-    if (!open) {
-        ++errors;
-        return false;
-    }
+    if (!open) return false;
     buffer = nextName++;
     buffers[buffer] = SBuffer{};
     return true;
