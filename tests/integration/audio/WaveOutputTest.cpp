@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -99,6 +100,9 @@ TEST(OpenAlWaveOutput, ShortSoundIsMixedIntoTheFile)
     unsetenv("ALSOFT_CONF");
     setenv("ALSOFT_DRIVERS", "null", 1);
 
+    ASSERT_TRUE(std::filesystem::exists(wavePath))
+        << "OpenAL Soft was initialised earlier in this process with another driver; run this test on its own "
+           "(ctest runs each test in its own process)";
     const SWave wave = ReadWave(wavePath);
     ASSERT_EQ(wave.rate, 44100);
     ASSERT_GT(wave.left.size(), size_t(44100 / 2));
