@@ -83,7 +83,7 @@ bool CEngine::Start()
     sound.Init();
     videoManager.Init(1);
 
-    if (std::u16string title = localization.GetText("common_window_title"); !title.empty()) windowTitle = title;
+    windowTitle = localization.GetText("common_window_title");
     os->SetWindowTitle(windowTitle);
 
     std::string company, product, publisher;

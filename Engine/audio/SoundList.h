@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+
+namespace Xal {
+
+// One "sound" entry of a sound list file.
+struct SSoundEntry {
+    std::string name;
+    std::string path;
+    std::string group;
+    float volume = 1.0f;
+    bool streamed = false;
+    bool looped = false;
+};
+
+// Flag values of sound lists: true when the first character is 1, t, T, y or Y.
+bool ParseSoundFlag(const char* text);
+
+// The "sound" children of root, in file order.
+std::vector<SSoundEntry> ReadSoundList(const pugi::xml_node& root);
+
+} // namespace Xal
