@@ -141,7 +141,7 @@ TEST(EngineStart, MissingConfigurationLeavesDefaultsAndStillOpensTheWindow)
     EXPECT_NE(out.find("Info: Error: no such file - xml/config.xml\n"), std::string::npos) << out;
     EXPECT_TRUE(h.Os().windowCreated);
     EXPECT_EQ(h.engine->editions.GetEdition(), "desktop_paid");
-    EXPECT_EQ(h.Os().title, u"Xal: Game Engine");
+    EXPECT_EQ(h.Os().title, u"default_text"); // no string table: the text every missing key gets
 }
 
 } // namespace
