@@ -9,7 +9,8 @@ class xml_node;
 
 namespace Xal {
 
-// One "sound" entry of a sound list file.
+// One "sound" entry of a sound list file. Flags follow the data files' one rule: true
+// when the value starts with 1, t, T, y or Y.
 struct SSoundEntry {
     std::string name;
     std::string path;
@@ -18,9 +19,6 @@ struct SSoundEntry {
     bool streamed = false;
     bool looped = false;
 };
-
-// Flag values of sound lists: true when the first character is 1, t, T, y or Y.
-bool ParseSoundFlag(const char* text);
 
 // The "sound" children of root, in file order.
 std::vector<SSoundEntry> ReadSoundList(const pugi::xml_node& root);

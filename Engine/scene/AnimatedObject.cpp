@@ -2,7 +2,7 @@
 
 #include "Engine/core/Engine.h"
 #include "Engine/scene/GraphicsObject.h"
-#include "Engine/scene/XmlAttributes.h"
+#include "Engine/core/XmlAttributes.h"
 
 #include <cstdlib>
 #include <pugixml.hpp>

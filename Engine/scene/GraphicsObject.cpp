@@ -5,7 +5,7 @@
 #include "Engine/render/TextureManager.h"
 #include "Engine/render/TextureResource.h"
 #include "Engine/scene/AssetPath.h"
-#include "Engine/scene/XmlAttributes.h"
+#include "Engine/core/XmlAttributes.h"
 
 #include <pugixml.hpp>
 

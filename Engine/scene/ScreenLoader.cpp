@@ -3,7 +3,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/scene/AssetPath.h"
 #include "Engine/scene/BaseObject.h"
-#include "Engine/scene/XmlAttributes.h"
+#include "Engine/core/XmlAttributes.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "Engine/scene/XmlAttributes.h"
+#include "Engine/core/XmlAttributes.h"
 
 #include "Engine/core/Config.h"
 #include "Engine/core/Log.h"
