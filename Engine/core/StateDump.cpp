@@ -61,6 +61,10 @@ void WriteEngineState(const CEngine& engine, CJsonWriter& json)
     json.EndObject();
     json.Key("tree");
     WriteObject(json, engine.scenes.Root());
+    json.BeginObject("sound");
+    json.Value("device", engine.sound.HasDevice());
+    json.Value("lists_loaded", engine.sound.IsLoaded());
+    json.EndObject();
     json.BeginObject("render");
     json.Value("device", engine.render.HasDevice());
     json.Value("draw_calls", engine.render.DrawCallsLastFrame());

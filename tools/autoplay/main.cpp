@@ -174,6 +174,7 @@ int main(int argc, char** argv)
     options.state = Absolute(options.state);
 
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("ALSOFT_DRIVERS")) setenv("ALSOFT_DRIVERS", "null", 1);
     if (chdir(options.runDir.c_str()) != 0) {
         std::fprintf(stderr, "xal-autoplay: cannot enter run folder %s\n", options.runDir.c_str());
         return 2;
