@@ -47,7 +47,7 @@ std::string FormatFloat(double value)
     char buffer[64];
     for (int precision = 6; precision <= 17; ++precision) {
         std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-        if (float(std::strtod(buffer, nullptr)) == float(value)) break;
+        if (std::strtod(buffer, nullptr) == value) break;
     }
     return buffer;
 }

@@ -15,7 +15,7 @@ bool WriteFile(const std::string& path, const std::string& bytes);
 // Escapes the five XML special characters for attribute and text content.
 std::string XmlEscape(std::string_view text);
 
-// Shortest decimal form that reads back to the same float ("%.9g", then trimmed).
+// Shortest decimal form that reads back to exactly the same double.
 std::string FormatFloat(double value);
 
 // One line of a description file: "word key=value key="quoted value" ...".

@@ -156,7 +156,10 @@ bool Synthesize(const std::vector<SDirective>& description, SSound& sound, std::
         } else if (d.word == "notes") {
             SVoice base;
             double step = 0.15, at = 0;
-            if (!ReadVoice(d, base, error) || !d.Number("step", 0.15, step, error) || !d.Number("at", 0, at, error))
+            SDirective withLength = d; // each note's length comes from the step
+            withLength.args["dur"] = "1";
+            if (!ReadVoice(withLength, base, error) || !d.Number("step", 0.15, step, error) ||
+                !d.Number("at", 0, at, error))
                 return false;
             if (step <= 0 || step > 10) return error = At(d.line) + "step must be 0..10 s", false;
             std::istringstream seq(d.Text("seq"));
