@@ -133,6 +133,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    fs::create_directories(fs::path(prefix).parent_path(), ec);
     content::SImage page(pageWidth, pageHeight);
     for (const auto& item : items) Blit(page, images[item.id], item.x, item.y);
     std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.id < b.id; });

@@ -262,6 +262,8 @@ bool Bake(const SFontSpec& spec, const std::string& fontDir, const std::string& 
         xml += "  </chars>\n  <kernings count=\"" + std::to_string(kerningCount) + "\">\n" + kernings +
                "  </kernings>\n</font>\n";
 
+        std::error_code ec;
+        fs::create_directories(outDir, ec);
         const std::string stem = (fs::path(outDir) / spec.name).string();
         if (!content::WritePng(stem + ".png", page, error)) break;
         if (!content::WriteFile(stem + ".xml", xml)) {
