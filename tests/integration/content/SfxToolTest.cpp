@@ -128,6 +128,9 @@ TEST(SfxTool, BadDescriptionsFailWithTheLine)
         "channels 3\ntone dur=1\n",
         "tone at=0 dur=1000\n",
         "tone at=0 dur=\"0.1\n",
+        "rate nan\ntone dur=1\n",
+        "notes seq=\"C4:nan\"\n",
+        "tone dur=1 seed=1e30 freq=inf\n",
     };
     for (const auto& text : cases) {
         s.Write("bad.sfx", text);

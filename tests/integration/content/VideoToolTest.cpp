@@ -149,6 +149,8 @@ TEST(VideoTool, BadDescriptionsFailWithAMessage)
         "size 64 48\nshot image=square.png frames=2 zoom=abc\n",
         "size 64\nshot image=square.png frames=2\n",
         "size 64 48\nmusic loud\n",
+        "size nan 48\nshot image=square.png frames=2\n",
+        "size 64 48\nshot image=square.png frames=1e30\n",
     };
     for (const auto& text : cases) {
         s.Write("art/bad.vid", text);

@@ -79,8 +79,9 @@ bool LoadManifest(const std::string& path, std::vector<SFontSpec>& fonts, std::s
         spec.file = d.Text("file");
         double size = 0, stroke = 0;
         if (!d.Number("size", 0, size, error) || !d.Number("stroke", 0, stroke, error)) return false;
-        spec.size = int(size);
-        spec.stroke = int(stroke);
+        // Clamped before the conversion: a huge number must not overflow an int.
+        spec.size = int(std::clamp(size, -1.0, 1000.0));
+        spec.stroke = int(std::clamp(stroke, -1.0, 1000.0));
         const std::string color = d.Text("stroke_color", "2b1b0e");
         unsigned r = 0, g = 0, b = 0;
         if (color.size() != 6 || std::sscanf(color.c_str(), "%2x%2x%2x", &r, &g, &b) != 3) {

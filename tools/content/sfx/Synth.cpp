@@ -86,6 +86,25 @@ void Render(const SVoice& v, SSound& sound)
 
 std::string At(int line) { return "line " + std::to_string(line) + ": "; }
 
+bool Fail(std::string& error, std::string message)
+{
+    error = std::move(message);
+    return false;
+}
+
+// The single number after a directive word, finite.
+bool One(const SDirective& d, double& out, std::string& error)
+{
+    char* end = nullptr;
+    if (d.positional.size() == 1 && !d.args.size()) {
+        const char* text = d.positional[0].c_str();
+        out = std::strtod(text, &end);
+        if (end != text && *end == '\0' && std::isfinite(out)) return true;
+    }
+    error = At(d.line) + d.word + " takes one number";
+    return false;
+}
+
 bool ReadVoice(const SDirective& d, SVoice& v, std::string& error)
 {
     double seed = 1;
@@ -95,7 +114,7 @@ bool ReadVoice(const SDirective& d, SVoice& v, std::string& error)
         !d.Number("vibrato_rate", 0, v.vibratoRate, error) || !d.Number("vibrato", 0, v.vibratoDepth, error) ||
         !d.Number("cutoff", 0, v.cutoff, error) || !d.Number("seed", 1, seed, error))
         return false;
-    v.seed = uint32_t(std::fabs(seed));
+    v.seed = uint32_t(std::clamp(std::fabs(seed), 1.0, 4294967295.0));
     const std::string wave = d.Text("wave", "sine");
     if (wave == "sine") v.wave = EWave::Sine;
     else if (wave == "square") v.wave = EWave::Square;
@@ -134,20 +153,15 @@ bool Synthesize(const std::vector<SDirective>& description, SSound& sound, std::
     std::vector<SVoice> voices;
     for (const auto& d : description) {
         if (d.word == "rate") {
-            if (d.positional.size() != 1) return error = At(d.line) + "rate N", false;
-            rate = std::atof(d.positional[0].c_str());
+            if (!One(d, rate, error)) return false;
         } else if (d.word == "channels") {
-            if (d.positional.size() != 1) return error = At(d.line) + "channels 1|2", false;
-            channels = std::atof(d.positional[0].c_str());
+            if (!One(d, channels, error)) return false;
         } else if (d.word == "length") {
-            if (d.positional.size() != 1) return error = At(d.line) + "length SECONDS", false;
-            length = std::atof(d.positional[0].c_str());
+            if (!One(d, length, error)) return false;
         } else if (d.word == "fade") {
-            if (d.positional.size() != 1) return error = At(d.line) + "fade SECONDS", false;
-            fade = std::atof(d.positional[0].c_str());
+            if (!One(d, fade, error)) return false;
         } else if (d.word == "peak") {
-            if (d.positional.size() != 1) return error = At(d.line) + "peak LEVEL", false;
-            peak = std::atof(d.positional[0].c_str());
+            if (!One(d, peak, error)) return false;
         } else if (d.word == "tone" || d.word == "noise") {
             SVoice v;
             v.noise = d.word == "noise";
@@ -161,7 +175,7 @@ bool Synthesize(const std::vector<SDirective>& description, SSound& sound, std::
             if (!ReadVoice(withLength, base, error) || !d.Number("step", 0.15, step, error) ||
                 !d.Number("at", 0, at, error))
                 return false;
-            if (step <= 0 || step > 10) return error = At(d.line) + "step must be 0..10 s", false;
+            if (step <= 0 || step > 10) return Fail(error, At(d.line) + "step must be 0..10 s");
             std::istringstream seq(d.Text("seq"));
             std::string token;
             while (seq >> token) {
@@ -171,18 +185,18 @@ bool Synthesize(const std::vector<SDirective>& description, SSound& sound, std::
                     beats = std::atof(token.c_str() + colon + 1);
                     token = token.substr(0, colon);
                 }
-                if (beats <= 0 || beats > 64) return error = At(d.line) + "bad note length in " + token, false;
+                if (!(beats > 0 && beats <= 64)) return Fail(error, At(d.line) + "bad note length in " + token);
                 if (token != "-") {
                     SVoice v = base;
                     v.at = at;
                     v.dur = step * beats;
                     v.freq = NoteFrequency(token);
                     v.release = std::min(base.release, v.dur * 0.5);
-                    if (v.freq <= 0) return error = At(d.line) + "bad note " + token, false;
+                    if (v.freq <= 0) return Fail(error, At(d.line) + "bad note " + token);
                     voices.push_back(v);
                 }
                 at += step * beats;
-                if (at > kMaxSeconds) return error = At(d.line) + "melody too long", false;
+                if (at > kMaxSeconds) return Fail(error, At(d.line) + "melody too long");
             }
         } else {
             error = At(d.line) + "unknown directive " + d.word;

@@ -18,8 +18,10 @@ bool Positional(const SDirective& d, size_t count, std::vector<double>& out, std
     }
     for (const auto& p : d.positional) {
         char* end = nullptr;
-        out.push_back(std::strtod(p.c_str(), &end));
-        if (end == p.c_str() || *end != '\0') {
+        // Clamped so that the later int conversions cannot overflow; the range checks
+        // then reject the value.
+        out.push_back(std::clamp(std::strtod(p.c_str(), &end), -1e6, 1e6));
+        if (end == p.c_str() || *end != '\0' || !std::isfinite(out.back())) {
             error = At(d.line) + p + " is not a number";
             return false;
         }
@@ -86,8 +88,8 @@ bool ReadMovie(const std::vector<SDirective>& description, SMovie& movie, std::s
                 !d.Number("to_zoom", s.zoom, s.toZoom, error) || !d.Number("alpha", 1, s.alpha, error) ||
                 !d.Number("to_alpha", s.alpha, s.toAlpha, error))
                 return false;
-            s.at = int(at);
-            s.frames = int(frames);
+            s.at = int(std::clamp(at, -1.0, 1e6));
+            s.frames = int(std::clamp(frames, -1.0, 1e6));
             const std::string ease = d.Text("ease", "linear");
             if (ease != "linear" && ease != "smooth") {
                 error = At(d.line) + "ease linear|smooth";
