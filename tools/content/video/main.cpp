@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -37,7 +38,8 @@ void PrintUsage()
         "       draws pic.png centred at (x, y) pixels from the picture's centre, moving to\n"
         "       (to_x, to_y), scaling from zoom to to_zoom and fading from alpha to to_alpha\n"
         "       over its frames. Shots are drawn in file order, later ones on top.\n"
-        "Pictures are read from --art-dir (default: the description's folder).\n");
+        "Pictures are read from --art-dir (default: the description's folder).\n"
+        "  --preview N FILE.png  also write frame N as stored (split layout included)\n");
 }
 
 uint8_t Clamp(double v) { return uint8_t(std::lround(std::clamp(v, 0.0, 255.0))); }
@@ -76,7 +78,8 @@ void ToYCbCr(const content::SImage& rgb, int frameW, int frameH, std::vector<uin
 
 int main(int argc, char** argv)
 {
-    std::string artDir;
+    std::string artDir, previewPath;
+    int previewFrame = -1;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -85,6 +88,9 @@ int main(int argc, char** argv)
             return 0;
         } else if (arg == "--art-dir" && i + 1 < argc) {
             artDir = argv[++i];
+        } else if (arg == "--preview" && i + 2 < argc) {
+            previewFrame = std::atoi(argv[++i]);
+            previewPath = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {
             std::fprintf(stderr, "xal-video: unknown option %s\n", arg.c_str());
             return 2;
@@ -165,6 +171,11 @@ int main(int argc, char** argv)
     std::vector<uint8_t> planes[3];
     for (int f = 0; f < movie.frames && ok; ++f) {
         const content::SImage stored = content::StoredFrame(movie, content::DrawFrame(movie, images, f));
+        if (f == previewFrame && !content::WritePng(previewPath, stored, error)) {
+            std::fprintf(stderr, "xal-video: %s\n", error.c_str());
+            ok = false;
+            break;
+        }
         ToYCbCr(stored, frameW, frameH, planes);
         th_ycbcr_buffer buffer;
         buffer[0] = {frameW, frameH, frameW, planes[0].data()};
