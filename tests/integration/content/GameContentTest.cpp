@@ -130,3 +130,17 @@ TEST(GameContent, ShowcaseVideosRenderFromTheirArt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContentTools, EveryToolDocumentsItselfAndRefusesNoArguments)
+{
+    for (const char* tool : {"xal-art", "xal-atlas", "xal-fontbake", "xal-sfx", "xal-video", "xal-strings"}) {
+        const SRun help = RunTool(tool, {"--help"});
+        EXPECT_EQ(help.exitCode, 0) << tool;
+        EXPECT_EQ(help.output.rfind(std::string("usage: ") + tool, 0), size_t(0)) << tool << ": " << help.output;
+        EXPECT_EQ(RunTool(tool, {}).exitCode, 2) << tool;
+    }
+}
+
+} // namespace
