@@ -46,7 +46,10 @@ foreach(rel ${art_sources})
 endforeach()
 
 # Atlases: one page per folder. The pictures are drawn into a work folder first; pictures
-# whose source is gone are removed there so the packer never sees them.
+# whose source is gone are removed there so the packer never sees them. Atlases named in
+# XAL_CLIP_ATLASES hold clip parts, which ask for their textures with "\" in place of "/",
+# so their path ids are listed both ways.
+set(XAL_CLIP_ATLASES elements worker)
 file(GLOB atlas_dirs LIST_DIRECTORIES true ${XAL_CONTENT_SRC}/atlases/*)
 foreach(dir ${atlas_dirs})
   if(NOT IS_DIRECTORY ${dir})
@@ -72,8 +75,12 @@ foreach(dir ${atlas_dirs})
       file(REMOVE ${file})
     endif()
   endforeach()
+  set(atlas_options)
+  if(atlas IN_LIST XAL_CLIP_ATLASES)
+    set(atlas_options --backslash-ids)
+  endif()
   xal_content_command(OUTPUTS atlases/${atlas}_0.png atlases/${atlas}_0.xml
-    COMMAND xal-atlas ${work} ${XAL_STAGE_DIR}/atlases/${atlas}_0
+    COMMAND xal-atlas ${work} ${XAL_STAGE_DIR}/atlases/${atlas}_0 ${atlas_options}
     DEPENDS ${pictures} xal-atlas
     COMMENT "atlases/${atlas}_0")
 endforeach()

@@ -105,6 +105,23 @@ TEST(AtlasTool, DescriptionMatchesThePageAndEveryPicture)
     }
 }
 
+TEST(AtlasTool, BackslashIdsListPathsAgainForClipParts)
+{
+    CScratch s;
+    MakeFolder(s);
+    ASSERT_EQ(RunTool("xal-atlas", {s.Path("in"), s.Path("a"), "--backslash-ids"}).exitCode, 0);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(s.Path("a.xml").c_str()));
+    std::map<std::string, pugi::xml_node> byId;
+    for (pugi::xml_node image : doc.document_element().children("image")) byId[image.attribute("id").value()] = image;
+    EXPECT_EQ(byId.size(), kCases.size() + 2); // the two pictures inside folders
+    ASSERT_TRUE(byId.count("images\\ui\\panel.png"));
+    for (const char* attribute : {"x", "y", "width", "height", "u1", "v2"})
+        EXPECT_STREQ(byId["images\\ui\\panel.png"].attribute(attribute).value(),
+                     byId["images/ui/panel.png"].attribute(attribute).value());
+    EXPECT_TRUE(byId.count("button_play_normal"));
+}
+
 TEST(AtlasTool, SameFolderGivesSameBytes)
 {
     CScratch s;
