@@ -10,9 +10,14 @@
 namespace Xal {
 namespace {
 
-std::string GameStrings()
+// The game's own string table, made from its source by the string-table tool.
+std::string GameStrings(const std::string& scratch)
 {
-    std::ifstream in(std::string(XAL_TEST_FIXTURES) + "/../data/xml/strings.xml", std::ios::binary);
+    const std::string out = scratch + "strings.xml";
+    const std::string command = std::string(XAL_BIN_DIR) + "/xal-strings " + XAL_TEST_FIXTURES +
+                                "/../data/text/strings.tsv " + out + " > /dev/null";
+    if (std::system(command.c_str()) != 0) return {};
+    std::ifstream in(out, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -38,7 +43,9 @@ TEST(WindowTitle, ComesFromTheStringTableInTheConfiguredLanguage)
         XalTest::CTempData folder;
         setenv("XDG_DATA_HOME", (folder.Root() + "home").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (folder.Root() + "run").c_str(), 1);
-        folder.Write("Resources/xml/strings.xml", GameStrings());
+        const std::string strings = GameStrings(folder.Root());
+        ASSERT_FALSE(strings.empty());
+        folder.Write("Resources/xml/strings.xml", strings);
         folder.Write("Resources/xml/config.xml", std::string("<config><element id=\"locale\" type=\"string\" value=\"") +
                                                      c.locale + "\"/></config>");
         if (c.folder) folder.MakeFolder("Resources/localization/ru");

@@ -1,0 +1,142 @@
+# Generated game data. Every editable source below data/ is turned by a content tool into
+# the file the game reads, under the staging folder ${CMAKE_BINARY_DIR}/data-stage with
+# the path the game asks for:
+#   art/<path>.svg                  -> <path>.png            (xal-art, RGBA)
+#   atlases/<name>/<path>.svg       -> atlases/<name>_0.png + .xml (xal-art, then xal-atlas)
+#   fonts/fonts.txt                 -> fonts/<font>.xml + .png, xml/fonts.xml (xal-fontbake)
+#   sounds/<path>.sfx               -> sounds/<path>.ogg     (xal-sfx)
+#   video/<path>.vid + video/art/*  -> video/<path>.ogg      (xal-video)
+#   text/strings.tsv                -> xml/strings.xml       (xal-strings)
+# Each file is rebuilt only when its source or its tool changed. XAL_CONTENT_OUTPUTS lists
+# the staged files; the target game_content builds them all.
+
+set(XAL_STAGE_DIR ${CMAKE_BINARY_DIR}/data-stage)
+set(XAL_CONTENT_WORK ${CMAKE_BINARY_DIR}/content-work)
+set(XAL_CONTENT_SRC ${CMAKE_CURRENT_LIST_DIR})
+set(XAL_CONTENT_OUTPUTS)
+
+# Adds one generating command whose outputs are staged game files (paths relative to the
+# staging folder).
+function(xal_content_command)
+  cmake_parse_arguments(ARG "" "COMMENT" "OUTPUTS;COMMAND;DEPENDS" ${ARGN})
+  set(outputs)
+  set(dirs)
+  foreach(rel ${ARG_OUTPUTS})
+    list(APPEND outputs ${XAL_STAGE_DIR}/${rel})
+    get_filename_component(dir ${XAL_STAGE_DIR}/${rel} DIRECTORY)
+    list(APPEND dirs ${dir})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dirs}
+    COMMAND ${ARG_COMMAND}
+    DEPENDS ${ARG_DEPENDS}
+    COMMENT "content: ${ARG_COMMENT}" VERBATIM)
+  set(XAL_CONTENT_OUTPUTS ${XAL_CONTENT_OUTPUTS} ${outputs} PARENT_SCOPE)
+endfunction()
+
+# Loose art.
+file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS RELATIVE ${XAL_CONTENT_SRC}/art ${XAL_CONTENT_SRC}/art/*.svg)
+foreach(rel ${art_sources})
+  string(REGEX REPLACE "\\.svg$" ".png" out ${rel})
+  xal_content_command(OUTPUTS ${out}
+    COMMAND xal-art ${XAL_CONTENT_SRC}/art/${rel} ${XAL_STAGE_DIR}/${out}
+    DEPENDS ${XAL_CONTENT_SRC}/art/${rel} xal-art
+    COMMENT ${out})
+endforeach()
+
+# Atlases: one page per folder. The pictures are drawn into a work folder first; pictures
+# whose source is gone are removed there so the packer never sees them.
+file(GLOB atlas_dirs LIST_DIRECTORIES true ${XAL_CONTENT_SRC}/atlases/*)
+foreach(dir ${atlas_dirs})
+  if(NOT IS_DIRECTORY ${dir})
+    continue()
+  endif()
+  get_filename_component(atlas ${dir} NAME)
+  set(work ${XAL_CONTENT_WORK}/atlases/${atlas})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.svg)
+  set(pictures)
+  foreach(rel ${sources})
+    string(REGEX REPLACE "\\.svg$" ".png" png ${rel})
+    get_filename_component(png_dir ${work}/${png} DIRECTORY)
+    add_custom_command(OUTPUT ${work}/${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
+      COMMAND xal-art ${dir}/${rel} ${work}/${png}
+      DEPENDS ${dir}/${rel} xal-art
+      COMMENT "content: atlas ${atlas}: ${png}" VERBATIM)
+    list(APPEND pictures ${work}/${png})
+  endforeach()
+  file(GLOB_RECURSE stale ${work}/*.png)
+  foreach(file ${stale})
+    if(NOT file IN_LIST pictures)
+      file(REMOVE ${file})
+    endif()
+  endforeach()
+  xal_content_command(OUTPUTS atlases/${atlas}_0.png atlases/${atlas}_0.xml
+    COMMAND xal-atlas ${work} ${XAL_STAGE_DIR}/atlases/${atlas}_0
+    DEPENDS ${pictures} xal-atlas
+    COMMENT "atlases/${atlas}_0")
+endforeach()
+
+# Fonts, one command per font named in the manifest, and the font list.
+set(font_manifest ${XAL_CONTENT_SRC}/fonts/fonts.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${font_manifest})
+file(STRINGS ${font_manifest} font_lines REGEX "^font ")
+foreach(line ${font_lines})
+  string(REGEX MATCH "name=([A-Za-z0-9_]+)" ignored "${line}")
+  set(font ${CMAKE_MATCH_1})
+  xal_content_command(OUTPUTS fonts/${font}.xml fonts/${font}.png
+    COMMAND xal-fontbake --manifest ${font_manifest} --name ${font} --out-dir ${XAL_STAGE_DIR}/fonts
+    DEPENDS ${font_manifest} xal-fontbake
+    COMMENT "fonts/${font}")
+endforeach()
+xal_content_command(OUTPUTS xml/fonts.xml
+  COMMAND xal-fontbake --manifest ${font_manifest} --fonts-xml ${XAL_STAGE_DIR}/xml/fonts.xml
+  DEPENDS ${font_manifest} xal-fontbake
+  COMMENT "xml/fonts.xml")
+
+# Sounds.
+file(GLOB_RECURSE sound_sources CONFIGURE_DEPENDS RELATIVE ${XAL_CONTENT_SRC}/sounds ${XAL_CONTENT_SRC}/sounds/*.sfx)
+foreach(rel ${sound_sources})
+  string(REGEX REPLACE "\\.sfx$" ".ogg" out sounds/${rel})
+  xal_content_command(OUTPUTS ${out}
+    COMMAND xal-sfx ${XAL_CONTENT_SRC}/sounds/${rel} ${XAL_STAGE_DIR}/${out}
+    DEPENDS ${XAL_CONTENT_SRC}/sounds/${rel} xal-sfx
+    COMMENT ${out})
+endforeach()
+
+# Videos: their pictures come from video/art/*.svg, drawn into a work folder.
+set(video_art_dir ${XAL_CONTENT_WORK}/video-art)
+file(GLOB video_art CONFIGURE_DEPENDS RELATIVE ${XAL_CONTENT_SRC}/video/art ${XAL_CONTENT_SRC}/video/art/*.svg)
+set(video_pictures)
+foreach(rel ${video_art})
+  string(REGEX REPLACE "\\.svg$" ".png" png ${rel})
+  add_custom_command(OUTPUT ${video_art_dir}/${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${video_art_dir}
+    COMMAND xal-art ${XAL_CONTENT_SRC}/video/art/${rel} ${video_art_dir}/${png}
+    DEPENDS ${XAL_CONTENT_SRC}/video/art/${rel} xal-art
+    COMMENT "content: video art ${png}" VERBATIM)
+  list(APPEND video_pictures ${video_art_dir}/${png})
+endforeach()
+file(GLOB_RECURSE video_sources CONFIGURE_DEPENDS RELATIVE ${XAL_CONTENT_SRC}/video ${XAL_CONTENT_SRC}/video/*.vid)
+foreach(rel ${video_sources})
+  string(REGEX REPLACE "\\.vid$" ".ogg" out video/${rel})
+  xal_content_command(OUTPUTS ${out}
+    COMMAND xal-video ${XAL_CONTENT_SRC}/video/${rel} ${XAL_STAGE_DIR}/${out} --art-dir ${video_art_dir}
+    DEPENDS ${XAL_CONTENT_SRC}/video/${rel} ${video_pictures} xal-video
+    COMMENT ${out})
+endforeach()
+
+# The string table.
+xal_content_command(OUTPUTS xml/strings.xml
+  COMMAND xal-strings ${XAL_CONTENT_SRC}/text/strings.tsv ${XAL_STAGE_DIR}/xml/strings.xml
+  DEPENDS ${XAL_CONTENT_SRC}/text/strings.tsv xal-strings
+  COMMENT "xml/strings.xml")
+
+# Every staged file goes into the pack; the pack rule waits for this target.
+foreach(staged ${XAL_CONTENT_OUTPUTS})
+  file(RELATIVE_PATH rel ${XAL_STAGE_DIR} ${staged})
+  xal_pack_output(${rel})
+endforeach()
+add_custom_target(game_content ALL DEPENDS ${XAL_CONTENT_OUTPUTS})
+set_property(GLOBAL APPEND PROPERTY XAL_PACK_TARGETS game_content)

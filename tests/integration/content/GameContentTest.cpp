@@ -1,0 +1,146 @@
+// The game's own content sources, run through the tools into a scratch folder: the names
+// the code and the screens ask for must come out of them.
+#include "tests/integration/content/ContentTools.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <pugixml.hpp>
+#include <set>
+
+using namespace content_test;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Renders data/atlases/<atlas> like the build does and returns the atlas ids.
+std::set<std::string> BuildAtlas(const CScratch& s, const std::string& atlas)
+{
+    const fs::path source = SourceDir() + "/data/atlases/" + atlas;
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        if (entry.path().extension() != ".svg") continue;
+        fs::path rel = fs::relative(entry.path(), source);
+        rel.replace_extension(".png");
+        s.Write("work/" + rel.string(), "");
+        EXPECT_EQ(RunTool("xal-art", {entry.path().string(), s.Path("work/" + rel.string())}).exitCode, 0) << rel;
+    }
+    EXPECT_EQ(RunTool("xal-atlas", {s.Path("work"), s.Path(atlas + "_0")}).exitCode, 0);
+    std::set<std::string> ids;
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(s.Path(atlas + "_0.xml").c_str()));
+    for (pugi::xml_node image : doc.document_element().children("image")) ids.insert(image.attribute("id").value());
+    return ids;
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix)
+{
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+TEST(GameContent, EveryButtonAndCheckBoxHasAllItsStateFrames)
+{
+    CScratch s;
+    const auto ids = BuildAtlas(s, "ui");
+    int buttons = 0;
+    for (const auto& id : ids) {
+        if (!EndsWith(id, "_normal")) continue;
+        const std::string base = id.substr(0, id.size() - 7);
+        EXPECT_EQ(base.find('/'), std::string::npos) << "a button texture with '/' means a folder: " << id;
+        for (const char* state : {"_over", "_clicked", "_disabled"}) EXPECT_TRUE(ids.count(base + state)) << base << state;
+        if (base.rfind("checkbox", 0) == 0) {
+            EXPECT_TRUE(ids.count(base + "_clicked_over")) << base;
+        }
+        ++buttons;
+    }
+    EXPECT_GE(buttons, 2);
+}
+
+TEST(GameContent, TexturesNamedByScreensAndConfigExist)
+{
+    CScratch s;
+    const auto ids = BuildAtlas(s, "ui");
+    auto exists = [&](const std::string& path) {
+        if (ids.count(path)) return true;
+        fs::path art = SourceDir() + "/data/art/" + path;
+        art.replace_extension(".svg");
+        return EndsWith(path, ".png") && fs::exists(art);
+    };
+    pugi::xml_document screen;
+    ASSERT_TRUE(screen.load_file((SourceDir() + "/data/xml/screens/showcase/sprites.xml").c_str()));
+    int images = 0;
+    for (pugi::xml_node object : screen.document_element().children("object")) {
+        EXPECT_TRUE(exists(object.attribute("texture").value())) << object.attribute("texture").value();
+        ++images;
+    }
+    EXPECT_GE(images, 3);
+    EXPECT_TRUE(exists("images/cursor.png"));
+    EXPECT_TRUE(exists("images/left_side.png"));
+
+    pugi::xml_document config;
+    ASSERT_TRUE(config.load_file((SourceDir() + "/data/xml/config.xml").c_str()));
+    int starKeys = 0;
+    for (pugi::xml_node e : config.document_element().children("element")) {
+        const std::string id = e.attribute("id").value();
+        if (id == "map_marker_star_path") {
+            EXPECT_TRUE(exists(e.attribute("value").value()));
+        }
+        if (id.rfind("map_marker_stars_", 0) == 0) ++starKeys;
+    }
+    EXPECT_EQ(starKeys, 18);
+}
+
+TEST(GameContent, SoundListsNameSynthesisedSounds)
+{
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_file((SourceDir() + "/data/xml/sounds_1.xml").c_str()));
+    std::set<std::string> names;
+    for (pugi::xml_node sound : list.document_element().children("sound")) {
+        names.insert(sound.attribute("name").value());
+        std::string path = sound.attribute("path").value();
+        ASSERT_TRUE(EndsWith(path, ".ogg")) << path;
+        path.replace(path.size() - 4, 4, ".sfx");
+        EXPECT_TRUE(fs::exists(SourceDir() + "/data/" + path)) << path;
+    }
+    EXPECT_TRUE(names.count("button_click"));
+    EXPECT_TRUE(names.count("button_disabled_click"));
+    for (const char* other : {"sounds_2.xml", "sounds_3.xml"}) {
+        pugi::xml_document doc;
+        EXPECT_TRUE(doc.load_file((SourceDir() + "/data/xml/" + other).c_str())) << other;
+    }
+}
+
+TEST(GameContent, ShowcaseVideosRenderFromTheirArt)
+{
+    CScratch s;
+    const fs::path video = SourceDir() + "/data/video";
+    for (const auto& entry : fs::directory_iterator(video / "art")) {
+        const std::string out = s.Path("art/" + entry.path().stem().string() + ".png");
+        s.Write("art/" + entry.path().stem().string() + ".png", "");
+        ASSERT_EQ(RunTool("xal-art", {entry.path().string(), out}).exitCode, 0);
+    }
+    int movies = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(video)) {
+        if (entry.path().extension() != ".vid") continue;
+        const SRun run = RunTool("xal-video", {entry.path().string(), s.Path("m.ogg"), "--art-dir", s.Path("art")});
+        EXPECT_EQ(run.exitCode, 0) << entry.path() << run.output;
+        EXPECT_GT(ReadFile(s.Path("m.ogg")).size(), size_t(1000));
+        ++movies;
+    }
+    EXPECT_GE(movies, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ContentTools, EveryToolDocumentsItselfAndRefusesNoArguments)
+{
+    for (const char* tool : {"xal-art", "xal-atlas", "xal-fontbake", "xal-sfx", "xal-video", "xal-strings"}) {
+        const SRun help = RunTool(tool, {"--help"});
+        EXPECT_EQ(help.exitCode, 0) << tool;
+        EXPECT_EQ(help.output.rfind(std::string("usage: ") + tool, 0), size_t(0)) << tool << ": " << help.output;
+        EXPECT_EQ(RunTool(tool, {}).exitCode, 2) << tool;
+    }
+}
+
+} // namespace
