@@ -21,6 +21,7 @@ void WriteObject(CJsonWriter& json, const CBaseObject& object)
     const Transform world = object.GetWorldTransform();
     json.Value("world_x", world.position.x).Value("world_y", world.position.y);
     json.Value("width", object.GetSize().x).Value("height", object.GetSize().y);
+    json.Value("angle", object.GetRotation());
     json.Value("layer", object.GetLayer());
     json.Value("visible", object.IsVisible());
     json.Value("alpha", int(object.GetColor().A()));
