@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(g++ clang cmake ninja-build pkg-config ccache libsdl2-dev libgl-dev libegl-dev
   liblua5.2-dev libpugixml-dev libpng-dev zlib1g-dev libjpeg-dev libogg-dev libvorbis-dev
   libopenal-dev libtheora-dev libfreetype-dev fonts-dejavu-core librsvg2-bin libgtest-dev
-  libgmock-dev libbenchmark-dev libgl1-mesa-dri libclang-rt-14-dev python3)
+  libgmock-dev libbenchmark-dev libgl1-mesa-dri libclang-rt-14-dev python3 xvfb xauth x11-utils)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
