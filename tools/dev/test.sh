@@ -20,8 +20,11 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizers"
 bash tools/dev/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DXAL_SANITIZE=ON -DXAL_BUILD_DATA=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|integration'
+export UBSAN_OPTIONS=print_stacktrace=1
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|integration' -E '^Gl'
+# Tests named Gl* draw through the system's OpenGL driver (Mesa), which leaks at exit from
+# code it has already unloaded; they run with every check but the leak report.
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|integration' -R '^Gl'
 
 echo "== fuzz"
 bash tools/dev/fuzz.sh "${FUZZ_SECONDS:-20}"

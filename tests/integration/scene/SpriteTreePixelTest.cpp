@@ -16,7 +16,7 @@ struct Pixel {
     int r, g, b;
 };
 
-class SpriteTreePixels : public testing::Test {
+class GlSpriteTree : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -70,7 +70,7 @@ protected:
     int height = 0;
 };
 
-TEST_F(SpriteTreePixels, ChildFollowsRotationScaleAndHalfOpacityOfItsParent)
+TEST_F(GlSpriteTree, ChildFollowsRotationScaleAndHalfOpacityOfItsParent)
 {
     // Parent: a white 20x20 square at (100, 0), scaled 4x (80x80 on screen), rotated 90
     // degrees, half transparent. Child: a red square whose top-left corner sits on the
