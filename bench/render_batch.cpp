@@ -23,7 +23,7 @@ std::vector<SMesh> SpritesOfOneAtlas(int count, float flipY)
 {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(-500.0f, 484.0f), y(-370.0f, 354.0f);
-    std::vector<SMesh> sprites(size_t(count));
+    std::vector<SMesh> sprites(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const float left = x(random), top = y(random);
         SetRectangle(sprites[size_t(i)], left, top, left + 16, top + 16, flipY, 0xFFFFFFFFu);
@@ -112,6 +112,7 @@ SGlWindow& Gl()
 }
 
 // Draws state.range(0) sprites a frame; alternating textures forces one call per sprite.
+// Timed on the wall clock: llvmpipe rasterises on threads of its own.
 void DrawFrames(benchmark::State& state, bool alternate)
 {
     SGlWindow& gl = Gl();
@@ -135,8 +136,8 @@ void DrawFrames(benchmark::State& state, bool alternate)
 
 void BM_SpritesOpenGL(benchmark::State& state) { DrawFrames(state, false); }
 void BM_SpritesOpenGLOneCallEach(benchmark::State& state) { DrawFrames(state, true); }
-BENCHMARK(BM_SpritesOpenGL)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpritesOpenGLOneCallEach)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesOpenGL)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SpritesOpenGLOneCallEach)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
