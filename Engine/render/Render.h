@@ -50,7 +50,7 @@ public:
     bool InitDevice(SDL_Window* window, int pixelWidth, int pixelHeight, bool vsync);
     // The same with a device made elsewhere (the null device of headless runs and tests).
     bool InitDevice(std::shared_ptr<IGraphicsDevice> device, int pixelWidth, int pixelHeight, bool vsync = false);
-    // An OpenGL context is not lost the way a Direct3D device is: nothing to recover.
+    // An OpenGL context is never lost while the program runs: nothing to recover.
     void CheckDevice() {}
     bool HasDevice() const { return device != nullptr; }
     IGraphicsDevice* Device() const { return device.get(); }

@@ -21,9 +21,8 @@ private:
 
 // An image in 8-bit B, G, R, A order, top row first, and its copy on a graphics device.
 //
-// The pixels stay in memory for the texture's life, the way a managed texture keeps a
-// system copy: a device reset or a second device uploads them again, and alpha masks are
-// read from them without touching the device.
+// The pixels stay in memory for the texture's life: a new device (or a new context)
+// uploads them again, and alpha masks are read from them without touching the device.
 //
 // Threads: a texture may be made and filled on the loader thread, but the device copy is
 // only ever made on the main thread, lazily, when the renderer first binds the texture

@@ -14,7 +14,7 @@
 
 namespace fixtures {
 
-struct SPngSpec {
+struct SPngLayout {
     int width = 1;
     int height = 1;
     int colorType = PNG_COLOR_TYPE_RGBA;
@@ -27,22 +27,22 @@ struct SPngSpec {
     png_color_16 key{};
 };
 
-inline SPngSpec Png(int width, int height, int colorType, int bitDepth, std::vector<uint8_t> samples)
+inline SPngLayout Png(int width, int height, int colorType, int bitDepth, std::vector<uint8_t> samples)
 {
-    SPngSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.colorType = colorType;
-    spec.bitDepth = bitDepth;
-    spec.samples = std::move(samples);
-    return spec;
+    SPngLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.colorType = colorType;
+    layout.bitDepth = bitDepth;
+    layout.samples = std::move(samples);
+    return layout;
 }
 
-inline SPngSpec WithPalette(SPngSpec spec, std::vector<png_color> palette, std::vector<uint8_t> transparency = {})
+inline SPngLayout WithPalette(SPngLayout layout, std::vector<png_color> palette, std::vector<uint8_t> transparency = {})
 {
-    spec.palette = std::move(palette);
-    spec.transparency = std::move(transparency);
-    return spec;
+    layout.palette = std::move(palette);
+    layout.transparency = std::move(transparency);
+    return layout;
 }
 
 inline void AppendBytes(png_structp png, png_bytep data, png_size_t length)
@@ -52,7 +52,7 @@ inline void AppendBytes(png_structp png, png_bytep data, png_size_t length)
 }
 inline void FlushNothing(png_structp) {}
 
-inline std::vector<uint8_t> EncodePng(const SPngSpec& spec)
+inline std::vector<uint8_t> EncodePng(const SPngLayout& layout)
 {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -62,17 +62,17 @@ inline std::vector<uint8_t> EncodePng(const SPngSpec& spec)
         return {};
     }
     png_set_write_fn(png, &out, AppendBytes, FlushNothing);
-    png_set_IHDR(png, info, png_uint_32(spec.width), png_uint_32(spec.height), spec.bitDepth, spec.colorType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, png_uint_32(layout.width), png_uint_32(layout.height), layout.bitDepth, layout.colorType,
+                 layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty()) png_set_PLTE(png, info, spec.palette.data(), int(spec.palette.size()));
-    if (!spec.transparency.empty())
-        png_set_tRNS(png, info, spec.transparency.data(), int(spec.transparency.size()), nullptr);
-    if (spec.greyKey) png_set_tRNS(png, info, nullptr, 0, &spec.key);
+    if (!layout.palette.empty()) png_set_PLTE(png, info, layout.palette.data(), int(layout.palette.size()));
+    if (!layout.transparency.empty())
+        png_set_tRNS(png, info, layout.transparency.data(), int(layout.transparency.size()), nullptr);
+    if (layout.greyKey) png_set_tRNS(png, info, nullptr, 0, &layout.key);
     png_write_info(png, info);
     const size_t stride = png_get_rowbytes(png, info);
-    std::vector<png_bytep> rows(size_t(spec.height));
-    for (int y = 0; y < spec.height; ++y) rows[size_t(y)] = const_cast<png_bytep>(spec.samples.data() + stride * size_t(y));
+    std::vector<png_bytep> rows(size_t(layout.height));
+    for (int y = 0; y < layout.height; ++y) rows[size_t(y)] = const_cast<png_bytep>(layout.samples.data() + stride * size_t(y));
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -82,16 +82,16 @@ inline std::vector<uint8_t> EncodePng(const SPngSpec& spec)
 // RGBA image with every pixel given as 0xAARRGGBB.
 inline std::vector<uint8_t> EncodeRgbaPng(int width, int height, const std::vector<uint32_t>& argb)
 {
-    SPngSpec spec;
-    spec.width = width;
-    spec.height = height;
+    SPngLayout layout;
+    layout.width = width;
+    layout.height = height;
     for (uint32_t c : argb) {
-        spec.samples.push_back(uint8_t(c >> 16));
-        spec.samples.push_back(uint8_t(c >> 8));
-        spec.samples.push_back(uint8_t(c));
-        spec.samples.push_back(uint8_t(c >> 24));
+        layout.samples.push_back(uint8_t(c >> 16));
+        layout.samples.push_back(uint8_t(c >> 8));
+        layout.samples.push_back(uint8_t(c));
+        layout.samples.push_back(uint8_t(c >> 24));
     }
-    return EncodePng(spec);
+    return EncodePng(layout);
 }
 
 // Baseline JPEG of one colour (r, g, b) at the given quality.

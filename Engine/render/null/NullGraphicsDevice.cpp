@@ -4,6 +4,15 @@ namespace Xal {
 
 CNullGraphicsDevice::CNullGraphicsDevice() : releaseQueue(std::make_shared<CTextureReleaseQueue>()) {}
 
+void CNullGraphicsDevice::Clear()
+{
+    ++clears;
+    draws.clear();
+    modes.clear();
+    stencilStates.clear();
+    stencilClears.clear();
+}
+
 void CNullGraphicsDevice::Resize(int w, int h, bool)
 {
     width = w;
@@ -32,7 +41,7 @@ void CNullGraphicsDevice::BindTexture(CTexture* texture)
         copy.revision = texture->Revision();
         copy.width = texture->Width();
         copy.height = texture->Height();
-        uploads.push_back(texture);
+        ++uploads;
     }
 }
 

@@ -8,8 +8,10 @@
 
 namespace Xal {
 
-// A device without a screen: it keeps every draw call with the vertices, indices,
-// texture and states in force, so that tests can see what the renderer sent.
+// A device without a screen: it keeps every draw call of the current frame (since the
+// last Clear) with the vertices, indices, texture and states in force, so that tests can
+// see what the renderer sent. Headless runs use it too; a frame's records are dropped
+// when the next frame is cleared, so a long run does not grow.
 class CNullGraphicsDevice : public IGraphicsDevice {
 public:
     struct SDraw {
@@ -27,7 +29,7 @@ public:
     CNullGraphicsDevice();
 
     void Resize(int width, int height, bool vsync) override;
-    void Clear() override { ++clears; }
+    void Clear() override;
     void ClearStencil(uint8_t value) override { stencilClears.push_back(value); }
     void Present() override { ++presents; }
     void SetMode(int kind) override { modes.push_back(kind); mode = kind; }
@@ -45,12 +47,12 @@ public:
     // Off: draws are counted but their vertices are not copied (benchmarks).
     bool keepVertices = true;
     std::vector<SDraw> draws;
-    std::vector<const CTexture*> uploads;
     std::vector<int> modes;
     std::vector<SStencilState> stencilStates;
     std::vector<uint8_t> stencilClears;
     int clears = 0;
     int presents = 0;
+    int uploads = 0; // texture uploads since the device was made
     int blendChanges = 0;
     int wrapChanges = 0;
     int width = 0;

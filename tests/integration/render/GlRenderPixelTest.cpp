@@ -170,3 +170,25 @@ TEST(GlRender, ScreenshotsAreWrittenTopRowFirst)
     EXPECT_EQ(image.bgra[image.bgra.size() - 2], 0); // black, bottom right
     std::filesystem::remove(path);
 }
+
+TEST(GlRender, AWindowWithoutOpenGlGivesNoDeviceAndDrawingDoesNothing)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_Window* window = SDL_CreateWindow("no gl", 0, 0, 64, 64, 0);
+    ASSERT_NE(window, nullptr);
+    {
+        CRender render;
+        EXPECT_FALSE(render.InitDevice(window, 64, 64, false));
+        EXPECT_FALSE(render.HasDevice());
+        CTexture texture(1, 1, {0, 0, 0, 255});
+        render.BeginFrame();
+        render.DrawMesh(&texture, Rect(render, 0, 0, 1, 1, 0xFFFFFFFFu));
+        render.RequestScreenshot(testing::TempDir() + "xal_render_nothing.png");
+        render.EndFrame();
+        EXPECT_FALSE(render.LastScreenshotSaved());
+        EXPECT_EQ(render.DrawCallsLastFrame(), 0);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

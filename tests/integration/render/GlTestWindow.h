@@ -6,6 +6,8 @@
 #include "Engine/render/Render.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -27,6 +29,20 @@ public:
         SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
         window = SDL_CreateWindow("render test", 0, 0, width, height, SDL_WINDOW_OPENGL);
         if (window) ready = render.InitDevice(window, width, height, false);
+        PinLoadedLibraries();
+    }
+
+    // Keeps every library loaded so far (the OpenGL driver among them) mapped until the
+    // process ends. The driver keeps its own allocations in its globals; unmapped at exit,
+    // they would look like leaks to the leak checker.
+    static void PinLoadedLibraries()
+    {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void*) {
+                if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                return 0;
+            },
+            nullptr);
     }
     ~CGlTestWindow()
     {

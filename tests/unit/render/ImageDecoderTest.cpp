@@ -7,7 +7,7 @@
 #include <zlib.h>
 
 using namespace Xal;
-using fixtures::SPngSpec;
+using fixtures::SPngLayout;
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(PngDecoder, ExpandsEveryFormatWithAlphaIntoBgra)
 {
     struct {
         const char* name;
-        SPngSpec spec;
+        SPngLayout layout;
         std::vector<uint8_t> expected;
     } const cases[] = {
         {"RGBA 8", fixtures::Png(2, 1, PNG_COLOR_TYPE_RGBA, 8, {10, 20, 30, 40, 50, 60, 70, 80}),
@@ -46,50 +46,50 @@ TEST(PngDecoder, ExpandsEveryFormatWithAlphaIntoBgra)
          Bgra({0xFF010203, 0x64040506, 0x00070809})},
         {"RGB with a colour key",
          [] {
-             fixtures::SPngSpec spec = fixtures::Png(2, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 9, 9, 9});
-             spec.greyKey = true;
-             spec.key = {0, 9, 9, 9, 0};
-             return spec;
+             fixtures::SPngLayout layout = fixtures::Png(2, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 9, 9, 9});
+             layout.greyKey = true;
+             layout.key = {0, 9, 9, 9, 0};
+             return layout;
          }(),
          Bgra({0xFF010203, 0x00090909})},
         {"interlaced RGBA",
          [] {
-             fixtures::SPngSpec spec = fixtures::Png(3, 3, PNG_COLOR_TYPE_RGBA, 8, std::vector<uint8_t>(36, 200));
-             spec.interlaced = true;
-             return spec;
+             fixtures::SPngLayout layout = fixtures::Png(3, 3, PNG_COLOR_TYPE_RGBA, 8, std::vector<uint8_t>(36, 200));
+             layout.interlaced = true;
+             return layout;
          }(),
          std::vector<uint8_t>(36, 200)},
     };
     for (const auto& c : cases) {
-        const std::vector<uint8_t> file = fixtures::EncodePng(c.spec);
+        const std::vector<uint8_t> file = fixtures::EncodePng(c.layout);
         ASSERT_FALSE(file.empty()) << c.name;
         SImage image;
         ASSERT_EQ(DecodePng(file, image), EDecodeResult::Ok) << c.name;
-        EXPECT_EQ(image.width, c.spec.width) << c.name;
-        EXPECT_EQ(image.height, c.spec.height) << c.name;
+        EXPECT_EQ(image.width, c.layout.width) << c.name;
+        EXPECT_EQ(image.height, c.layout.height) << c.name;
         EXPECT_EQ(image.bgra, c.expected) << c.name;
     }
 }
 
 TEST(PngDecoder, ImagesWithoutAlphaFailUnlessOpaqueIsAllowed)
 {
-    const SPngSpec rgb = fixtures::Png(1, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3});
-    const SPngSpec grey = fixtures::Png(1, 1, PNG_COLOR_TYPE_GRAY, 8, {9});
-    const SPngSpec palette = fixtures::WithPalette(fixtures::Png(1, 1, PNG_COLOR_TYPE_PALETTE, 8, {0}), {{1, 2, 3}});
-    for (const SPngSpec& spec : {rgb, grey, palette}) {
-        const std::vector<uint8_t> file = fixtures::EncodePng(spec);
+    const SPngLayout rgb = fixtures::Png(1, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3});
+    const SPngLayout grey = fixtures::Png(1, 1, PNG_COLOR_TYPE_GRAY, 8, {9});
+    const SPngLayout palette = fixtures::WithPalette(fixtures::Png(1, 1, PNG_COLOR_TYPE_PALETTE, 8, {0}), {{1, 2, 3}});
+    for (const SPngLayout& layout : {rgb, grey, palette}) {
+        const std::vector<uint8_t> file = fixtures::EncodePng(layout);
         SImage image;
-        EXPECT_EQ(DecodePng(file, image), EDecodeResult::NoAlpha) << spec.colorType;
+        EXPECT_EQ(DecodePng(file, image), EDecodeResult::NoAlpha) << layout.colorType;
         EXPECT_TRUE(image.bgra.empty());
-        EXPECT_EQ(DecodePng(file, image, false), EDecodeResult::Ok) << spec.colorType;
+        EXPECT_EQ(DecodePng(file, image, false), EDecodeResult::Ok) << layout.colorType;
         EXPECT_EQ(image.bgra[3], 255);
     }
 }
 
 TEST(PngDecoder, OversizedHeadersAreRefusedBeforeDecoding)
 {
-    SPngSpec spec = fixtures::Png(1, 1, PNG_COLOR_TYPE_RGBA, 8, {1, 2, 3, 4});
-    std::vector<uint8_t> file = fixtures::EncodePng(spec);
+    SPngLayout layout = fixtures::Png(1, 1, PNG_COLOR_TYPE_RGBA, 8, {1, 2, 3, 4});
+    std::vector<uint8_t> file = fixtures::EncodePng(layout);
     // IHDR: type at bytes 12..15, width at 16..19, CRC of type and data at 29..32.
     file[16] = 0;
     file[17] = 0;

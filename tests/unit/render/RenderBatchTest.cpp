@@ -228,6 +228,7 @@ TEST(RenderBatch, FrameCountersReportTheLastFinishedFrame)
     r.render.EndFrame();
     EXPECT_EQ(r.render.DrawCallsLastFrame(), 1);
     EXPECT_EQ(r.render.TrianglesLastFrame(), 2);
+    EXPECT_EQ(r.device->draws.size(), 1u); // the null device keeps one frame of records
 }
 
 TEST(RenderBatch, MeshesThatPointPastTheirVerticesAreNotDrawn)

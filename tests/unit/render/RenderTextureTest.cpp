@@ -66,18 +66,18 @@ TEST(RenderPixels, NewFrameContentsAreUploadedOnTheNextBindOnly)
     std::unique_ptr<CTexture> frame;
     const uint8_t pixels[] = {1, 2, 3};
     render.CreateTextureFromPixels(pixels, 3, 1, 1, frame);
-    EXPECT_TRUE(device->uploads.empty()); // nothing reaches the device before drawing
+    EXPECT_EQ(device->uploads, 0); // nothing reaches the device before drawing
     for (int i = 0; i < 2; ++i) {
         render.BeginFrame();
         render.DrawMesh(frame.get(), Sprite());
         render.EndFrame();
     }
-    EXPECT_EQ(device->uploads.size(), 1u);
+    EXPECT_EQ(device->uploads, 1);
     render.CreateTextureFromPixels(pixels, 3, 1, 1, frame);
     render.BeginFrame();
     render.DrawMesh(frame.get(), Sprite());
     render.EndFrame();
-    EXPECT_EQ(device->uploads.size(), 2u);
+    EXPECT_EQ(device->uploads, 2);
 }
 
 TEST(RenderPixels, ADeadTextureHandsItsDeviceCopyBackToTheDevice)

@@ -24,8 +24,8 @@ bool Load(CTextureManager& manager, CTextureResource& resource, const std::strin
 TEST(TextureManager, PngNeedsAlphaAndFailsSilentlyWithout)
 {
     CTextureManager manager;
-    const fixtures::SPngSpec rgb = fixtures::Png(2, 2, PNG_COLOR_TYPE_RGB, 8, std::vector<uint8_t>(12, 90));
-    const fixtures::SPngSpec rgba = fixtures::Png(2, 2, PNG_COLOR_TYPE_RGBA, 8, std::vector<uint8_t>(16, 90));
+    const fixtures::SPngLayout rgb = fixtures::Png(2, 2, PNG_COLOR_TYPE_RGB, 8, std::vector<uint8_t>(12, 90));
+    const fixtures::SPngLayout rgba = fixtures::Png(2, 2, PNG_COLOR_TYPE_RGBA, 8, std::vector<uint8_t>(16, 90));
 
     CTextureResource withoutAlpha;
     testing::internal::CaptureStdout();
@@ -47,7 +47,7 @@ TEST(TextureManager, OtherExtensionsAreDecodedByContent)
     CTextureManager manager;
     const std::vector<uint8_t> bmp = fixtures::EncodeBmp(1, 1, 24, {1, 2, 3, 0});
     const std::vector<uint8_t> jpeg = fixtures::EncodeJpeg(8, 8, 0, 0, 0);
-    const fixtures::SPngSpec rgb = fixtures::Png(1, 1, PNG_COLOR_TYPE_RGB, 8, {5, 6, 7});
+    const fixtures::SPngLayout rgb = fixtures::Png(1, 1, PNG_COLOR_TYPE_RGB, 8, {5, 6, 7});
     struct {
         const char* name;
         std::vector<uint8_t> bytes;
