@@ -87,6 +87,8 @@ TEST(Autoplay, RunsTheGameOffscreenAndLeavesAScreenshotAndState)
     EXPECT_NE(state.find("\"mouse\":{\"x\":100,\"y\":-50}"), std::string::npos) << state;
     EXPECT_NE(state.find("\"last_char\":\"\xC3\xA9\""), std::string::npos) << state;
     EXPECT_NE(state.find("\"device\":true"), std::string::npos) << state;
+    // The title comes from the string table inside game.pack.
+    EXPECT_NE(state.find("\"window_title\":\"Valdor Roads\""), std::string::npos) << state;
 }
 
 TEST(Autoplay, BrokenConfigurationFilesLeaveDefaultsAndTheGameStillRuns)
