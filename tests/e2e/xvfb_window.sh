@@ -15,7 +15,7 @@ cd "$run"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$0" > "$1/game.txt" 2>&1 & pid=$!
   for i in $(seq 1 100); do
-    xwininfo -root -tree 2>/dev/null | grep -q "1024x768" && break
+    xwininfo -root -tree 2>/dev/null | grep -q "\"Valdor Roads\".*1024x768" && break
     sleep 0.1
   done
   xwininfo -root -tree > "$1/windows.txt" 2>&1 || true
