@@ -1,7 +1,7 @@
 #include "tests/integration/content/ContentTools.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <png.h>
 
 using namespace content_test;
 
@@ -16,14 +16,12 @@ TEST(ArtTool, SvgBecomesRgbaPngOfItsOwnSizeWithTransparentBackground)
     s.Write("a.svg", kSvg);
     ASSERT_EQ(RunTool("xal-art", {s.Path("a.svg"), s.Path("a.png")}).exitCode, 0);
     const SPng png = ReadPng(s.Path("a.png"));
-    ASSERT_TRUE(png.ok);
-    EXPECT_EQ(png.colorType, PNG_COLOR_TYPE_RGBA);
-    EXPECT_EQ(png.bitDepth, 8);
-    EXPECT_EQ(png.width, 24);
-    EXPECT_EQ(png.height, 16);
-    EXPECT_EQ(png.At(20, 14)[3], 0);   // outside the rectangle
-    EXPECT_EQ(png.At(8, 5)[3], 255);   // inside
-    EXPECT_EQ(png.At(8, 5)[0], 0xe8);
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.image.width, 24);
+    EXPECT_EQ(png.image.height, 16);
+    EXPECT_EQ(png.At(20, 14)[3], 0); // outside the rectangle
+    const uint8_t inside[4] = {0x3a, 0xb3, 0xe8, 255};
+    EXPECT_TRUE(std::equal(inside, inside + 4, png.At(8, 5)));
 }
 
 TEST(ArtTool, SizeOptionScalesTheDrawing)
@@ -32,8 +30,9 @@ TEST(ArtTool, SizeOptionScalesTheDrawing)
     s.Write("a.svg", kSvg);
     ASSERT_EQ(RunTool("xal-art", {s.Path("a.svg"), s.Path("a.png"), "--size", "48x32"}).exitCode, 0);
     const SPng png = ReadPng(s.Path("a.png"));
-    EXPECT_EQ(png.width, 48);
-    EXPECT_EQ(png.height, 32);
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.image.width, 48);
+    EXPECT_EQ(png.image.height, 32);
 }
 
 TEST(ArtTool, RgbPngIsRewrittenWithAlpha)
@@ -41,11 +40,12 @@ TEST(ArtTool, RgbPngIsRewrittenWithAlpha)
     CScratch s;
     std::vector<uint8_t> pixels(4 * 4 * 4, 200);
     WritePng(s.Path("rgb.png"), 4, 4, pixels, true);
-    ASSERT_EQ(ReadPng(s.Path("rgb.png")).colorType, PNG_COLOR_TYPE_RGB);
+    ASSERT_EQ(ReadPng(s.Path("rgb.png")).result, Xal::EDecodeResult::NoAlpha); // the game would refuse it
     ASSERT_EQ(RunTool("xal-art", {s.Path("rgb.png"), s.Path("out.png")}).exitCode, 0);
     const SPng png = ReadPng(s.Path("out.png"));
-    EXPECT_EQ(png.colorType, PNG_COLOR_TYPE_RGBA);
-    EXPECT_EQ(png.At(1, 1)[3], 255);
+    ASSERT_TRUE(png.Ok());
+    const uint8_t opaque[4] = {200, 200, 200, 255};
+    EXPECT_TRUE(std::equal(opaque, opaque + 4, png.At(1, 1)));
 }
 
 TEST(ArtTool, BadInputsFailWithAMessage)
@@ -87,14 +87,14 @@ TEST(ArtTool, EveryGameSvgRendersToRgba)
         const std::string out = s.Path("out" + std::to_string(count++) + ".png");
         ASSERT_EQ(RunTool("xal-art", {entry.path().string(), out}).exitCode, 0) << entry.path();
         const SPng png = ReadPng(out);
-        EXPECT_EQ(png.colorType, PNG_COLOR_TYPE_RGBA) << entry.path();
+        ASSERT_TRUE(png.Ok()) << entry.path();
         if (entry.path().filename() == "cursor.svg") {
-            EXPECT_EQ(png.width, 32);
+            EXPECT_EQ(png.image.width, 32);
             // The arrow's tip is the hot spot: the upper-left corner is drawn.
             EXPECT_GT(png.At(2, 2)[3], 128);
         }
         if (entry.path().filename() == "left_side.svg") {
-            EXPECT_EQ(png.height, 768); // the cut scene's side frame spans the design height
+            EXPECT_EQ(png.image.height, 768); // the cut scene's side frame spans the design height
         }
     }
     EXPECT_GT(count, 10);

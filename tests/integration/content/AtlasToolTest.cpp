@@ -1,9 +1,10 @@
 #include "tests/integration/content/ContentTools.h"
 
+#include "Engine/render/Atlas.h"
+
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
-#include <map>
-#include <png.h>
-#include <pugixml.hpp>
 
 using namespace content_test;
 
@@ -52,6 +53,14 @@ void MakeFolder(const CScratch& s)
     s.Write("in/notes.txt", "not a picture");
 }
 
+// The texel edge a widened coordinate stands half a texel outside of; -1 when it is not
+// half a texel outside a whole texel.
+int TexelEdge(float widened, float halfTexel, int size)
+{
+    const double edge = (double(widened) + halfTexel) * size;
+    return std::fabs(edge - std::round(edge)) < 1e-3 ? int(std::lround(edge)) : -1;
+}
+
 TEST(AtlasTool, DescriptionMatchesThePageAndEveryPicture)
 {
     CScratch s;
@@ -59,40 +68,34 @@ TEST(AtlasTool, DescriptionMatchesThePageAndEveryPicture)
     const SRun run = RunTool("xal-atlas", {s.Path("in"), s.Path("out/ui_0")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const SPng page = ReadPng(s.Path("out/ui_0.png"));
-    ASSERT_TRUE(page.ok);
-    ASSERT_EQ(page.colorType, PNG_COLOR_TYPE_RGBA);
+    ASSERT_TRUE(page.Ok());
+    const int width = page.image.width, height = page.image.height;
 
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_file(s.Path("out/ui_0.xml").c_str()));
-    const pugi::xml_node root = doc.document_element();
-    ASSERT_EQ(root.attribute("width").as_int(), page.width);
-    ASSERT_EQ(root.attribute("height").as_int(), page.height);
-
-    std::map<std::string, pugi::xml_node> byId;
-    for (pugi::xml_node image : root.children("image")) byId[image.attribute("id").value()] = image;
-    ASSERT_EQ(byId.size(), kCases.size());
-
+    Xal::CAtlasTable atlases;
+    atlases.LoadAtlases("out", s.Files(), s.Resources());
+    ASSERT_EQ(atlases.Count(), kCases.size());
     for (size_t i = 0; i < kCases.size(); ++i) {
         const auto& c = kCases[i];
-        ASSERT_TRUE(byId.count(c.id)) << c.id;
-        const pugi::xml_node n = byId[c.id];
-        EXPECT_STREQ(n.attribute("atlas").value(), "ui_0.png");
-        EXPECT_EQ(n.attribute("width").as_int(), c.w);
-        EXPECT_EQ(n.attribute("height").as_int(), c.h);
-        EXPECT_EQ(n.attribute("ox").as_float(-1), 0.0f);
-        EXPECT_EQ(n.attribute("oy").as_float(-1), 0.0f);
-        const int x = n.attribute("x").as_int(), y = n.attribute("y").as_int();
-        const double u1 = n.attribute("u1").as_double(), v1 = n.attribute("v1").as_double();
-        const double u2 = n.attribute("u2").as_double(), v2 = n.attribute("v2").as_double();
-        for (double t : {u1, v1, u2, v2}) {
-            EXPECT_GE(t, 0.0);
-            EXPECT_LE(t, 1.0);
+        const Xal::SAtlasImage* entry = atlases.Find(c.id);
+        ASSERT_NE(entry, nullptr) << c.id;
+        EXPECT_EQ(entry->texturePath, "out/ui_0.png");
+        EXPECT_EQ(entry->width, float(c.w));
+        EXPECT_EQ(entry->height, float(c.h));
+        EXPECT_EQ(entry->ox, 0.0f);
+        EXPECT_EQ(entry->oy, 0.0f);
+        // The engine samples half a texel around the picture: that ring stays on the page.
+        for (float t : {entry->u1, entry->v1, entry->u2, entry->v2}) {
+            EXPECT_GE(t, 0.0f) << c.id;
+            EXPECT_LE(t, 1.0f) << c.id;
         }
-        // u/v are the pixel rectangle itself, exactly.
-        EXPECT_EQ(u1 * page.width, x) << c.id;
-        EXPECT_EQ(v1 * page.height, y) << c.id;
-        EXPECT_EQ(u2 * page.width, x + c.w) << c.id;
-        EXPECT_EQ(v2 * page.height, y + c.h) << c.id;
+        // Without the ring, u/v are the pixel rectangle exactly.
+        const float halfU = 0.5f / float(width), halfV = 0.5f / float(height);
+        const int x = TexelEdge(entry->u1, halfU, width), y = TexelEdge(entry->v1, halfV, height);
+        ASSERT_GE(x, 0) << c.id;
+        ASSERT_GE(y, 0) << c.id;
+        EXPECT_EQ(TexelEdge(entry->u2, -halfU, width), x + c.w) << c.id;
+        EXPECT_EQ(TexelEdge(entry->v2, -halfV, height), y + c.h) << c.id;
+        ASSERT_TRUE(x >= 1 && y >= 1 && x + c.w < width && y + c.h < height) << c.id << " has no border";
         // The rectangle holds the picture, and the border around it repeats the edges.
         const auto source = Picture(c.w, c.h, uint8_t(i + 1));
         for (int py = -1; py <= c.h; ++py)
@@ -100,7 +103,8 @@ TEST(AtlasTool, DescriptionMatchesThePageAndEveryPicture)
                 const int sx = std::clamp(px, 0, c.w - 1), sy = std::clamp(py, 0, c.h - 1);
                 const uint8_t* want = &source[(size_t(sy) * size_t(c.w) + size_t(sx)) * 4];
                 const uint8_t* got = page.At(x + px, y + py);
-                ASSERT_TRUE(std::equal(want, want + 4, got)) << c.id << " at " << px << "," << py;
+                const uint8_t wantBgra[4] = {want[2], want[1], want[0], want[3]};
+                ASSERT_TRUE(std::equal(wantBgra, wantBgra + 4, got)) << c.id << " at " << px << "," << py;
             }
     }
 }
@@ -109,17 +113,18 @@ TEST(AtlasTool, BackslashIdsListPathsAgainForClipParts)
 {
     CScratch s;
     MakeFolder(s);
-    ASSERT_EQ(RunTool("xal-atlas", {s.Path("in"), s.Path("a"), "--backslash-ids"}).exitCode, 0);
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_file(s.Path("a.xml").c_str()));
-    std::map<std::string, pugi::xml_node> byId;
-    for (pugi::xml_node image : doc.document_element().children("image")) byId[image.attribute("id").value()] = image;
-    EXPECT_EQ(byId.size(), kCases.size() + 2); // the two pictures inside folders
-    ASSERT_TRUE(byId.count("images\\ui\\panel.png"));
-    for (const char* attribute : {"x", "y", "width", "height", "u1", "v2"})
-        EXPECT_STREQ(byId["images\\ui\\panel.png"].attribute(attribute).value(),
-                     byId["images/ui/panel.png"].attribute(attribute).value());
-    EXPECT_TRUE(byId.count("button_play_normal"));
+    ASSERT_EQ(RunTool("xal-atlas", {s.Path("in"), s.Path("out/a"), "--backslash-ids"}).exitCode, 0);
+    Xal::CAtlasTable atlases;
+    atlases.LoadAtlases("out", s.Files(), s.Resources());
+    EXPECT_EQ(atlases.Count(), kCases.size() + 2); // the two pictures inside folders
+    const Xal::SAtlasImage* backslash = atlases.Find("images\\ui\\panel.png");
+    const Xal::SAtlasImage* slash = atlases.Find("images/ui/panel.png");
+    ASSERT_TRUE(backslash && slash);
+    EXPECT_EQ(backslash->texturePath, slash->texturePath);
+    for (auto field : {&Xal::SAtlasImage::u1, &Xal::SAtlasImage::v1, &Xal::SAtlasImage::u2, &Xal::SAtlasImage::v2,
+                       &Xal::SAtlasImage::width, &Xal::SAtlasImage::height})
+        EXPECT_EQ(backslash->*field, slash->*field);
+    EXPECT_NE(atlases.Find("button_play_normal"), nullptr);
 }
 
 TEST(AtlasTool, SameFolderGivesSameBytes)

@@ -1,5 +1,7 @@
 #include "tests/integration/content/ContentTools.h"
 
+#include "Engine/render/image/PngDecoder.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -9,6 +11,16 @@
 namespace content_test {
 
 namespace {
+
+std::filesystem::path FreshFolder()
+{
+    static int counter = 0;
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("xal_content_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    return root;
+}
 
 std::string Quote(const std::string& s)
 {
@@ -38,14 +50,7 @@ SRun RunTool(const std::string& tool, const std::vector<std::string>& args)
     return run;
 }
 
-CScratch::CScratch()
-{
-    static int counter = 0;
-    m_root = std::filesystem::temp_directory_path() /
-             ("xal_content_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(m_root);
-    std::filesystem::create_directories(m_root);
-}
+CScratch::CScratch() : m_root(FreshFolder()), m_files(m_root.string() + "/", nullptr), m_resources(m_files, nullptr) {}
 
 CScratch::~CScratch()
 {
@@ -70,29 +75,10 @@ std::string ReadFile(const std::string& path)
 
 SPng ReadPng(const std::string& path)
 {
-    SPng result;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return result;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_read_info(png, info);
-        result.width = int(png_get_image_width(png, info));
-        result.height = int(png_get_image_height(png, info));
-        result.colorType = png_get_color_type(png, info);
-        result.bitDepth = png_get_bit_depth(png, info);
-        if (result.colorType == PNG_COLOR_TYPE_RGBA && result.bitDepth == 8) {
-            result.rgba.resize(size_t(result.width) * size_t(result.height) * 4);
-            std::vector<png_bytep> rows(size_t(result.height));
-            for (int y = 0; y < result.height; ++y) rows[size_t(y)] = result.rgba.data() + size_t(y) * size_t(result.width) * 4;
-            png_read_image(png, rows.data());
-        }
-        result.ok = true;
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return result;
+    const std::string bytes = ReadFile(path);
+    SPng png;
+    png.result = Xal::DecodePng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, png.image);
+    return png;
 }
 
 void WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, bool rgb)

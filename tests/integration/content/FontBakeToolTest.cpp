@@ -1,7 +1,6 @@
 #include "tests/integration/content/ContentTools.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <pugixml.hpp>
 
 using namespace content_test;
@@ -27,9 +26,10 @@ std::vector<SGlyphRect> CheckFont(const std::string& xmlPath, const std::string&
     const pugi::xml_node common = first.next_sibling();
     EXPECT_STREQ(common.name(), "common"); // the reader takes the second child as "common"
     const SPng page = ReadPng(pngPath);
-    EXPECT_EQ(page.colorType, PNG_COLOR_TYPE_RGBA) << pngPath;
-    EXPECT_EQ(common.attribute("scaleW").as_int(), page.width);
-    EXPECT_EQ(common.attribute("scaleH").as_int(), page.height);
+    EXPECT_TRUE(page.Ok()) << pngPath;
+    const int width = page.image.width, height = page.image.height;
+    EXPECT_EQ(common.attribute("scaleW").as_int(), width);
+    EXPECT_EQ(common.attribute("scaleH").as_int(), height);
     EXPECT_GT(common.attribute("lineHeight").as_int(), first.attribute("size").as_int());
 
     const pugi::xml_node chars = font.child("chars");
@@ -41,8 +41,8 @@ std::vector<SGlyphRect> CheckFont(const std::string& xmlPath, const std::string&
         }
         EXPECT_GE(g.x, 0);
         EXPECT_GE(g.y, 0);
-        EXPECT_LE(g.x + g.w, page.width) << g.id;
-        EXPECT_LE(g.y + g.h, page.height) << g.id;
+        EXPECT_LE(g.x + g.w, width) << g.id;
+        EXPECT_LE(g.y + g.h, height) << g.id;
         EXPECT_GT(c.attribute("xadvance").as_int(), 0) << g.id;
         glyphs.push_back(g);
     }
@@ -83,14 +83,14 @@ TEST(FontBakeTool, BakesLatinAndCyrillicIntoBmFontXmlAndRgbaPage)
             EXPECT_TRUE(Has(glyphs, id)) << name << " lacks " << id;
     }
     // White glyphs with alpha; the outlined font has dark pixels around them.
-    const SPng plain = ReadPng(s.Path("plain.png"));
+    const std::vector<uint8_t> plain = ReadPng(s.Path("plain.png")).image.bgra;
     int opaqueWhite = 0;
-    for (size_t i = 0; i < plain.rgba.size(); i += 4)
-        if (plain.rgba[i + 3] == 255) opaqueWhite += plain.rgba[i] == 255 && plain.rgba[i + 1] == 255;
+    for (size_t i = 0; i < plain.size(); i += 4)
+        opaqueWhite += plain[i] == 255 && plain[i + 1] == 255 && plain[i + 2] == 255 && plain[i + 3] == 255;
     EXPECT_GT(opaqueWhite, 100);
-    const SPng outlined = ReadPng(s.Path("outlined.png"));
+    const std::vector<uint8_t> outlined = ReadPng(s.Path("outlined.png")).image.bgra;
     int dark = 0;
-    for (size_t i = 0; i < outlined.rgba.size(); i += 4) dark += outlined.rgba[i + 3] == 255 && outlined.rgba[i] < 80;
+    for (size_t i = 0; i < outlined.size(); i += 4) dark += outlined[i + 3] == 255 && outlined[i + 2] < 80;
     EXPECT_GT(dark, 100);
 }
 

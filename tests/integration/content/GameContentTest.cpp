@@ -2,8 +2,9 @@
 // the code and the screens ask for must come out of them.
 #include "tests/integration/content/ContentTools.h"
 
+#include "Engine/render/Atlas.h"
+
 #include <gtest/gtest.h>
-#include <png.h>
 #include <pugixml.hpp>
 #include <set>
 
@@ -13,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Renders data/atlases/<atlas> like the build does and returns the atlas ids.
-std::set<std::string> BuildAtlas(const CScratch& s, const std::string& atlas)
+// Renders data/atlases/<atlas> like the build does and loads the result as the game does;
+// names gets each source picture's path without its extension.
+Xal::CAtlasTable BuildAtlas(CScratch& s, const std::string& atlas, std::vector<fs::path>* names = nullptr)
 {
     const fs::path source = SourceDir() + "/data/atlases/" + atlas;
     for (const auto& entry : fs::recursive_directory_iterator(source)) {
@@ -23,13 +25,12 @@ std::set<std::string> BuildAtlas(const CScratch& s, const std::string& atlas)
         rel.replace_extension(".png");
         s.Write("work/" + rel.string(), "");
         EXPECT_EQ(RunTool("xal-art", {entry.path().string(), s.Path("work/" + rel.string())}).exitCode, 0) << rel;
+        if (names) names->push_back(rel.replace_extension());
     }
-    EXPECT_EQ(RunTool("xal-atlas", {s.Path("work"), s.Path(atlas + "_0")}).exitCode, 0);
-    std::set<std::string> ids;
-    pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_file(s.Path(atlas + "_0.xml").c_str()));
-    for (pugi::xml_node image : doc.document_element().children("image")) ids.insert(image.attribute("id").value());
-    return ids;
+    EXPECT_EQ(RunTool("xal-atlas", {s.Path("work"), s.Path("atlases/" + atlas + "_0")}).exitCode, 0);
+    Xal::CAtlasTable atlases;
+    atlases.LoadAtlases("atlases", s.Files(), s.Resources());
+    return atlases;
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix)
@@ -40,15 +41,18 @@ bool EndsWith(const std::string& s, const std::string& suffix)
 TEST(GameContent, EveryButtonAndCheckBoxHasAllItsStateFrames)
 {
     CScratch s;
-    const auto ids = BuildAtlas(s, "ui");
+    std::vector<fs::path> names;
+    const Xal::CAtlasTable atlases = BuildAtlas(s, "ui", &names);
     int buttons = 0;
-    for (const auto& id : ids) {
+    for (const fs::path& name : names) {
+        const std::string id = name.string();
         if (!EndsWith(id, "_normal")) continue;
+        EXPECT_TRUE(name.parent_path().empty()) << "a button texture with '/' means a folder: " << id;
         const std::string base = id.substr(0, id.size() - 7);
-        EXPECT_EQ(base.find('/'), std::string::npos) << "a button texture with '/' means a folder: " << id;
-        for (const char* state : {"_over", "_clicked", "_disabled"}) EXPECT_TRUE(ids.count(base + state)) << base << state;
+        for (const char* state : {"_normal", "_over", "_clicked", "_disabled"})
+            EXPECT_NE(atlases.Find(base + state), nullptr) << base << state;
         if (base.rfind("checkbox", 0) == 0) {
-            EXPECT_TRUE(ids.count(base + "_clicked_over")) << base;
+            EXPECT_NE(atlases.Find(base + "_clicked_over"), nullptr) << base;
         }
         ++buttons;
     }
@@ -58,9 +62,9 @@ TEST(GameContent, EveryButtonAndCheckBoxHasAllItsStateFrames)
 TEST(GameContent, TexturesNamedByScreensAndConfigExist)
 {
     CScratch s;
-    const auto ids = BuildAtlas(s, "ui");
+    const Xal::CAtlasTable atlases = BuildAtlas(s, "ui");
     auto exists = [&](const std::string& path) {
-        if (ids.count(path)) return true;
+        if (atlases.Find(path)) return true;
         fs::path art = SourceDir() + "/data/art/" + path;
         art.replace_extension(".svg");
         return EndsWith(path, ".png") && fs::exists(art);

@@ -1,43 +1,36 @@
 #include "tests/integration/content/ContentTools.h"
 
+#include "Engine/audio/OggDecoder.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 using namespace content_test;
 
 namespace {
 
+// A sound decoded whole, as the sound manager decodes short sounds.
 struct SDecoded {
     bool ok = false;
     int channels = 0;
-    long rate = 0;
-    std::vector<float> samples; // interleaved
+    int rate = 0;
+    std::vector<float> samples; // interleaved, -1..1
     size_t Frames() const { return channels ? samples.size() / size_t(channels) : 0; }
 };
 
 SDecoded Decode(const std::string& path)
 {
     SDecoded d;
-    OggVorbis_File vf;
-    if (ov_fopen(path.c_str(), &vf) != 0) return d;
-    const vorbis_info* info = ov_info(&vf, -1);
-    d.channels = info->channels;
-    d.rate = info->rate;
-    for (;;) {
-        float** pcm = nullptr;
-        int section = 0;
-        const long n = ov_read_float(&vf, &pcm, 4096, &section);
-        if (n < 0) {
-            ov_clear(&vf);
-            return d;
-        }
-        if (n == 0) break;
-        for (long i = 0; i < n; ++i)
-            for (int c = 0; c < d.channels; ++c) d.samples.push_back(pcm[c][i]);
-    }
-    ov_clear(&vf);
+    const std::string bytes = ReadFile(path);
+    const std::optional<Xal::SPcm> pcm = Xal::DecodeOgg({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    if (!pcm) return d;
     d.ok = true;
+    d.channels = pcm->channels;
+    d.rate = pcm->rate;
+    for (size_t i = 0; i + 1 < pcm->bytes.size(); i += 2) {
+        const auto sample = int16_t(uint16_t(pcm->bytes[i] | pcm->bytes[i + 1] << 8)); // little-endian
+        d.samples.push_back(float(sample) / 32768.0f);
+    }
     return d;
 }
 

@@ -1,56 +1,28 @@
 #include "tests/integration/content/ContentTools.h"
 
+#include "Engine/core/Utf.h"
+#include "Engine/text/Localization.h"
+
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <pugixml.hpp>
 
 using namespace content_test;
 
 namespace {
 
-// Reads the spreadsheet the way the game's localisation does: the first Worksheet's first
-// Table; cells counted by order; row 0 ignored; row 1 names the languages from cell 2; a
-// key cell that is empty or carries ss:MergeAcross is not a key.
-struct STable {
-    std::map<std::string, std::map<std::string, std::string>> texts; // key -> language -> text
-    std::vector<std::string> languages;
-    size_t sections = 0;
-};
-
-std::string CellText(pugi::xml_node cell) { return cell.first_child().text().get(); }
-
-STable Load(const std::string& path)
+// The table as the game's localisation reads it, in one language. The game picks a
+// language only when the data has a folder for it.
+Xal::CLocalization LoadTexts(CScratch& s, const std::string& path, const std::string& locale)
 {
-    STable t;
-    pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_file(path.c_str()));
-    pugi::xml_node root = doc.document_element();
-    EXPECT_STREQ(root.name(), "Workbook");
-    EXPECT_STREQ(root.attribute("xmlns").value(), "urn:schemas-microsoft-com:office:spreadsheet");
-    const pugi::xml_node table = root.child("Worksheet").child("Table");
-    std::map<int, std::string> columns;
-    int r = 0;
-    for (pugi::xml_node row : table.children("Row")) {
-        std::vector<pugi::xml_node> cells(row.children("Cell").begin(), row.children("Cell").end());
-        if (r == 1) {
-            EXPECT_GE(cells.size(), size_t(3));
-            for (size_t c = 2; c < cells.size(); ++c) {
-                columns[int(c)] = CellText(cells[c]);
-                t.languages.push_back(CellText(cells[c]));
-            }
-        } else if (r >= 2) {
-            if (cells.empty() || CellText(cells[0]).empty() || cells[0].attribute("ss:MergeAcross")) {
-                ++t.sections;
-            } else {
-                // Every row lists a cell for every column, so no language loses its place.
-                EXPECT_EQ(cells.size(), columns.size() + 2) << CellText(cells[0]);
-                for (size_t c = 2; c < cells.size(); ++c) t.texts[CellText(cells[0])][columns[int(c)]] = CellText(cells[c]);
-            }
-        }
-        ++r;
-    }
-    return t;
+    s.Write("localization/" + locale + "/.keep", "");
+    Xal::CLocalization texts;
+    texts.Load(path, locale, s.Files(), s.Resources());
+    EXPECT_EQ(texts.GetLocale(), locale);
+    return texts;
 }
+
+std::string Text(Xal::CLocalization& texts, const std::string& key) { return Xal::Utf16ToUtf8(texts.GetText(key)); }
 
 TEST(StringsTool, WritesTheSpreadsheetLayoutTheGameReads)
 {
@@ -62,14 +34,19 @@ TEST(StringsTool, WritesTheSpreadsheetLayoutTheGameReads)
                      "ref\t\t#hello\t#hello\n");
     const SRun run = RunTool("xal-strings", {s.Path("s.tsv"), s.Path("strings.xml")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const STable t = Load(s.Path("strings.xml"));
-    EXPECT_EQ(t.languages, (std::vector<std::string>{"en", "ru"}));
-    EXPECT_EQ(t.sections, size_t(1));
-    ASSERT_EQ(t.texts.size(), size_t(4));
-    EXPECT_EQ(t.texts.at("hello").at("ru"), "Привет");
-    EXPECT_EQ(t.texts.at("two_lines").at("en"), "One\nTwo");
-    EXPECT_EQ(t.texts.at("markup").at("en"), "<b> & \"q\"");
-    EXPECT_EQ(t.texts.at("ref").at("ru"), "#hello");
+    // A spreadsheet that Excel opens as well.
+    EXPECT_NE(ReadFile(s.Path("strings.xml")).find("<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\""),
+              std::string::npos);
+    const std::map<std::string, std::map<std::string, std::string>> expected = {
+        {"en", {{"hello", "Hello"}, {"two_lines", "One\nTwo"}, {"markup", "<b> & \"q\""}, {"ref", "Hello"}}},
+        {"ru", {{"hello", "Привет"}, {"two_lines", "Один\nДва"}, {"markup", "<б> & «к»"}, {"ref", "Привет"}}},
+    };
+    for (const auto& [locale, byKey] : expected) {
+        Xal::CLocalization texts = LoadTexts(s, "strings.xml", locale);
+        for (const auto& [key, text] : byKey) EXPECT_EQ(Text(texts, key), text) << locale << " " << key;
+        // The section title is no key, and its row shifts none of the rows after it.
+        EXPECT_EQ(Text(texts, "Section one"), "default_text") << locale;
+    }
 }
 
 TEST(StringsTool, HeaderWithoutNoteColumnStillGivesKeyNoteLanguages)
@@ -77,9 +54,10 @@ TEST(StringsTool, HeaderWithoutNoteColumnStillGivesKeyNoteLanguages)
     CScratch s;
     s.Write("s.tsv", "key\ten\tru\nyes\tYes\tДа\n");
     ASSERT_EQ(RunTool("xal-strings", {s.Path("s.tsv"), s.Path("o.xml")}).exitCode, 0);
-    const STable t = Load(s.Path("o.xml"));
-    EXPECT_EQ(t.texts.at("yes").at("en"), "Yes");
-    EXPECT_EQ(t.texts.at("yes").at("ru"), "Да");
+    Xal::CLocalization english = LoadTexts(s, "o.xml", "en");
+    EXPECT_EQ(Text(english, "yes"), "Yes");
+    Xal::CLocalization russian = LoadTexts(s, "o.xml", "ru");
+    EXPECT_EQ(Text(russian, "yes"), "Да");
 }
 
 TEST(StringsTool, BadSourcesFailWithTheLine)
@@ -103,6 +81,8 @@ TEST(StringsTool, BadSourcesFailWithTheLine)
     }
 }
 
+// Every key of the source comes out of the generated table through the game's reader,
+// with the source's text in both languages.
 TEST(StringsTool, GameTableHasEveryTextInEnglishAndRussian)
 {
     CScratch s;
@@ -110,18 +90,40 @@ TEST(StringsTool, GameTableHasEveryTextInEnglishAndRussian)
     ASSERT_EQ(RunTool("xal-strings", {source, s.Path("a.xml")}).exitCode, 0);
     ASSERT_EQ(RunTool("xal-strings", {source, s.Path("b.xml")}).exitCode, 0);
     EXPECT_EQ(ReadFile(s.Path("a.xml")), ReadFile(s.Path("b.xml")));
-    const STable t = Load(s.Path("a.xml"));
-    EXPECT_EQ(t.languages, (std::vector<std::string>{"en", "ru"}));
-    EXPECT_EQ(t.texts.at("common_window_title").at("en"), "Valdor Roads");
-    EXPECT_EQ(t.texts.at("common_window_title").at("ru"), "Дороги Валдора");
-    EXPECT_TRUE(t.texts.count("default_text"));
-    for (const auto& [key, byLanguage] : t.texts) {
-        EXPECT_FALSE(byLanguage.at("en").empty()) << key;
-        EXPECT_FALSE(byLanguage.at("ru").empty()) << key;
-        if (key != "default_text") {
-            EXPECT_NE(byLanguage.at("en"), byLanguage.at("ru")) << key << " is not translated";
+    Xal::CLocalization english = LoadTexts(s, "a.xml", "en");
+    Xal::CLocalization russian = LoadTexts(s, "a.xml", "ru");
+    EXPECT_EQ(english.GetText("common_window_title"), u"Valdor Roads");
+    EXPECT_EQ(russian.GetText("common_window_title"), u"Дороги Валдора");
+
+    std::ifstream in(source);
+    int rows = 0;
+    bool header = true;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        for (size_t from = 0;;) {
+            const size_t tab = line.find('\t', from);
+            cells.push_back(line.substr(from, tab - from));
+            if (tab == std::string::npos) break;
+            from = tab + 1;
         }
+        if (header) {
+            ASSERT_EQ(cells, (std::vector<std::string>{"key", "note", "en", "ru"}));
+            header = false;
+            continue;
+        }
+        ASSERT_EQ(cells.size(), size_t(4)) << line;
+        for (std::string* text : {&cells[2], &cells[3]})
+            for (size_t at; (at = text->find("\\n")) != std::string::npos;) text->replace(at, 2, "\n");
+        const std::string& key = cells[0];
+        EXPECT_EQ(Text(english, key), cells[2]) << key;
+        EXPECT_EQ(Text(russian, key), cells[3]) << key;
+        if (key != "default_text") {
+            EXPECT_NE(cells[2], cells[3]) << key << " is not translated";
+        }
+        ++rows;
     }
+    EXPECT_GT(rows, 10);
 }
 
 } // namespace
