@@ -5,7 +5,9 @@
 #include "Engine/files/FileSystem.h"
 #include "Engine/files/ResourceManager.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
+#include <vector>
 
 namespace Xal {
 
@@ -17,7 +19,11 @@ void CAtlasTable::LoadAtlases(const std::string& folder)
 
 void CAtlasTable::LoadAtlases(const std::string& folder, IFileSystem& files, CResourceManager& resources)
 {
-    for (const std::string& name : files.ListFolder(folder)) {
+    // Sorted, so that which description wins for a repeated id is the same on every
+    // machine: a disk lists a folder in no particular order (the pack's listing is sorted).
+    std::vector<std::string> names = files.ListFolder(folder);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
         const size_t dot = name.rfind('.');
         if (dot == std::string::npos || name.compare(dot + 1, std::string::npos, "xml") != 0) continue;
         CXmlDocumentHandle handle(resources, folder + "/" + name);

@@ -61,6 +61,7 @@ void CLocalization::LoadTable(const pugi::xml_node& root)
         const int position = r++;
         if (position == 0) continue;
         int c = 0;
+        bool accepted = false;
         for (pugi::xml_node cell : row.children("Cell")) {
             const int column = c++;
             const char* text = CellText(cell);
@@ -71,12 +72,21 @@ void CLocalization::LoadTable(const pugi::xml_node& root)
             if (column == 0) {
                 if (!*text || cell.attribute("ss:MergeAcross")) break; // section title or empty key
                 rowOfKey[text] = nextRow++;
+                accepted = true;
             } else if (column >= 2) {
                 auto name = columns.find(column);
                 texts[name == columns.end() ? std::string() : name->second].push_back(
                     Utf8ToUtf16(*text ? text : "!no_text!"));
             }
         }
+        // A row that stops before its last language (spreadsheet programs leave out empty
+        // trailing cells) counts as empty there; otherwise every later text of that
+        // language would move up by one row.
+        if (accepted)
+            for (const auto& [column, language] : columns) {
+                std::vector<std::u16string>& list = texts[language];
+                while (int(list.size()) < nextRow) list.push_back(u"!no_text!");
+            }
     }
 }
 

@@ -52,7 +52,8 @@ TEST(Atlas, LaterDescriptionsWinAndOnlyLowerCaseXmlIsRead)
     CAtlasTable atlases;
     atlases.LoadAtlases("atlases", files, resources);
     ASSERT_NE(atlases.Find("x"), nullptr);
-    EXPECT_EQ(atlases.Find("x")->texturePath, "atlases/a.png");
+    // Descriptions are read in name order whatever order the folder lists them in: b wins.
+    EXPECT_EQ(atlases.Find("x")->texturePath, "atlases/b.png");
     EXPECT_NE(atlases.Find("only_b"), nullptr);
     EXPECT_EQ(atlases.Find("capital"), nullptr);
     EXPECT_EQ(atlases.Find("nested"), nullptr);

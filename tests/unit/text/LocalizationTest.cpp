@@ -69,7 +69,9 @@ TEST_F(LocalizationTest, LooksUpTextsOfTheChosenLanguage)
         {"de", "cdata", u"Kommentar"},
         {"ru", "repeated", u"второй"},           // the later row wins
         {"en", "short_row", u"Short"},
-        {"de", "short_row", u"default_text"},    // the row has no cell for de
+        {"de", "short_row", u"!no_text!"},       // the row stops before de: empty there
+        {"de", "after_short", u"Danach"},         // ... and later rows keep their texts
+        {"ru", "after_short", u"После"},
         {"en", "missing_key", u"default_text"},
     };
     for (const SLookup& c : cases) {
