@@ -127,6 +127,14 @@ void COperatingSystem::HandleEvent(const SDL_Event& event, const char* typedText
         case SDL_WINDOWEVENT_FOCUS_GAINED: engine.OnWindowActivate(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: engine.OnWindowActivate(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: engine.OnWindowResized(event.window.data1, event.window.data2); break;
+        // Over the window the game may draw its own cursor; elsewhere the system's shows.
+        case SDL_WINDOWEVENT_ENTER:
+            if (SDL_WasInit(SDL_INIT_VIDEO))
+                SDL_ShowCursor(engine.players.UsesCustomCursor() ? SDL_DISABLE : SDL_ENABLE);
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_ENABLE);
+            break;
         default: break;
         }
         break;
