@@ -109,24 +109,6 @@ TEST(AtlasTool, DescriptionMatchesThePageAndEveryPicture)
     }
 }
 
-TEST(AtlasTool, BackslashIdsListPathsAgainForClipParts)
-{
-    CScratch s;
-    MakeFolder(s);
-    ASSERT_EQ(RunTool("xal-atlas", {s.Path("in"), s.Path("out/a"), "--backslash-ids"}).exitCode, 0);
-    Xal::CAtlasTable atlases;
-    atlases.LoadAtlases("out", s.Files(), s.Resources());
-    EXPECT_EQ(atlases.Count(), kCases.size() + 2); // the two pictures inside folders
-    const Xal::SAtlasImage* backslash = atlases.Find("images\\ui\\panel.png");
-    const Xal::SAtlasImage* slash = atlases.Find("images/ui/panel.png");
-    ASSERT_TRUE(backslash && slash);
-    EXPECT_EQ(backslash->texturePath, slash->texturePath);
-    for (auto field : {&Xal::SAtlasImage::u1, &Xal::SAtlasImage::v1, &Xal::SAtlasImage::u2, &Xal::SAtlasImage::v2,
-                       &Xal::SAtlasImage::width, &Xal::SAtlasImage::height})
-        EXPECT_EQ(backslash->*field, slash->*field);
-    EXPECT_NE(atlases.Find("button_play_normal"), nullptr);
-}
-
 TEST(AtlasTool, SameFolderGivesSameBytes)
 {
     CScratch s;

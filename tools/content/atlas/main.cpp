@@ -28,7 +28,7 @@ const char* const kStateSuffixes[] = {"_clicked_over", "_normal", "_over", "_cli
 void PrintUsage()
 {
     std::printf(
-        "usage: xal-atlas INPUT_FOLDER OUTPUT_PREFIX [--max-size N] [--backslash-ids]\n"
+        "usage: xal-atlas INPUT_FOLDER OUTPUT_PREFIX [--max-size N]\n"
         "\n"
         "Packs every .png under INPUT_FOLDER into OUTPUT_PREFIX.png (RGBA) and writes\n"
         "OUTPUT_PREFIX.xml: <atlas width height> with one <image id x y width height\n"
@@ -37,9 +37,7 @@ void PrintUsage()
         "_clicked_over or _disabled lose their extension (button and check-box states).\n"
         "u/v are the exact pixel rectangle divided by the page size; every image keeps a\n"
         "one-pixel border copied from its edges. The page is the smallest power of two\n"
-        "that fits, at most --max-size (default 2048) on a side.\n"
-        "--backslash-ids also lists every id that holds '/' a second time with '\\' in its\n"
-        "place: clip parts ask for their textures that way.\n");
+        "that fits, at most --max-size (default 2048) on a side.\n");
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix)
@@ -75,7 +73,6 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> positional;
     int maxSide = 2048;
-    bool backslashIds = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -87,8 +84,6 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "xal-atlas: --max-size must be 16..8192\n");
                 return 2;
             }
-        } else if (arg == "--backslash-ids") {
-            backslashIds = true;
         } else if (!arg.empty() && arg[0] == '-') {
             std::fprintf(stderr, "xal-atlas: unknown option %s\n", arg.c_str());
             return 2;
@@ -138,15 +133,6 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    if (backslashIds) {
-        const size_t count = items.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (items[i].id.find('/') == std::string::npos) continue;
-            content::SPackItem copy = items[i];
-            std::replace(copy.id.begin(), copy.id.end(), '/', '\\');
-            items.push_back(copy);
-        }
-    }
     fs::create_directories(fs::path(prefix).parent_path(), ec);
     content::SImage page(pageWidth, pageHeight);
     for (const auto& item : items)
