@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <cstring>
 #include <regex>
 
 namespace {
@@ -73,6 +74,55 @@ TEST(Showcase, SceneTreeScreenShowsSpritesAnAnimationAndATurningClip)
     EXPECT_LT(empty[0] + empty[1] + empty[2], 30) << "the background stays dark";
     const uint8_t* parchment = shot.At(-260, -125);
     EXPECT_GT(parchment[0], 200) << "the sign's parchment shows on the left";
+}
+
+} // namespace
+
+namespace {
+
+// Runs the locale showcase in a run folder whose edition points the configuration at a
+// file choosing the given language; returns the state dump and the screenshot.
+std::pair<std::string, Image> RunInLanguage(const Scratch& scratch, const std::string& locale)
+{
+    const fs::path run = scratch.folder / ("run_" + locale);
+    const fs::path edition = run / "Resources/xml/editions/lang";
+    fs::create_directories(edition);
+    fs::create_symlink(fs::path(XAL_RUN_DIR) / "game.pack", run / "game.pack");
+    std::ofstream(run / "Resources/edition.xml")
+        << R"(<edition><element id="edition" type="string" value="lang"/></edition>)";
+    std::ofstream(edition / "resources_map.xml")
+        << R"(<resources><resource path="xml/config.xml" real_path="xml/editions/lang/config.xml"/></resources>)";
+    std::ofstream(edition / "config.xml") << "<config><element id=\"locale\" type=\"string\" value=\"" << locale
+                                          << "\"/></config>";
+    const fs::path shot = scratch.folder / (locale + ".png");
+    const fs::path state = scratch.folder / (locale + ".json");
+    Process autoplay({kAutoplay, "--run-dir", run.string(), "--frames", "3", "--screen",
+                      "xml/screens/showcase/locale.xml", "--shot", "2:" + shot.string(), "--state", state.string()},
+                     ".", scratch.folder / (locale + ".txt"));
+    EXPECT_EQ(autoplay.Wait(), 0) << autoplay.Output();
+    EXPECT_EQ(autoplay.Output().find("no such file"), std::string::npos) << autoplay.Output();
+    return {testsupport::ReadText(state), ReadPng(shot)};
+}
+
+TEST(Showcase, LanguageChosenByAnEditionTitlesTheWindowAndPicksPictures)
+{
+    Scratch scratch;
+    const auto [english, englishShot] = RunInLanguage(scratch, "en");
+    const auto [russian, russianShot] = RunInLanguage(scratch, "ru");
+    EXPECT_NE(english.find("\"window_title\":\"Valdor Roads\""), std::string::npos) << english;
+    EXPECT_NE(russian.find("\"window_title\":\"\xD0\x94\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB3\xD0\xB8 "
+                           "\xD0\x92\xD0\xB0\xD0\xBB\xD0\xB4\xD0\xBE\xD1\x80\xD0\xB0\""),
+              std::string::npos)
+        << russian;
+    EXPECT_NE(russian.find("\"edition\":\"lang\""), std::string::npos);
+    ASSERT_EQ(englishShot.width, 1024);
+    ASSERT_EQ(russianShot.width, 1024);
+    // Same sign, other words: the frame matches, the lettering does not.
+    EXPECT_EQ(0, std::memcmp(englishShot.At(-115, -35), russianShot.At(-115, -35), 3));
+    size_t differing = 0;
+    for (int x = -100; x < 100; ++x)
+        if (std::memcmp(englishShot.At(x, 0), russianShot.At(x, 0), 3) != 0) ++differing;
+    EXPECT_GT(differing, 20u);
 }
 
 } // namespace
