@@ -87,6 +87,13 @@ IResource* CResourceManager::Get(const std::string& path)
     return resource;
 }
 
+void CResourceManager::AddRef(IResource* resource)
+{
+    if (!resource) return;
+    std::lock_guard guard(lock);
+    resource->refs += 1;
+}
+
 void CResourceManager::Release(IResource* resource)
 {
     if (!resource) return;

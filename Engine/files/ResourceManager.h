@@ -25,6 +25,8 @@ public:
 
     IResource* Get(const std::string& path);
     void Release(IResource* resource);
+    // One more holder of a resource already had (under the same lock as Get and Release).
+    void AddRef(IResource* resource);
     void Collect();
     void Report() const;
 

@@ -82,7 +82,8 @@ void CGraphicsObject::SetTextureResource(CTextureResource* resource)
 {
     ReleaseTexture();
     if (!resource) return;
-    resource->refs += 1;
+    if (HasEngine()) GetEngine().resources->AddRef(resource);
+    else resource->refs += 1;
     texture = resource;
     textureRegistered = true;
     atlasFrame = nullptr;

@@ -30,6 +30,21 @@ TEST_F(GraphicsObject, TakesTheImageSizeAndFallsBackToThePlaceholder)
     EXPECT_EQ(sprite.GetTextureResource(), engine->textures->PlaceholderResource());
 }
 
+TEST_F(GraphicsObject, AdoptedTextureIsCountedAndGivenBack)
+{
+    WriteImage("images/box.png", 40, 20);
+    auto* resource = dynamic_cast<Xal::CTextureResource*>(engine->resources->Get("images/box.png"));
+    ASSERT_NE(resource, nullptr);
+    {
+        CGraphicsObject sprite("sprite");
+        sprite.SetTextureResource(resource);
+        EXPECT_EQ(resource->refs, 2);
+        EXPECT_EQ(sprite.GetSize(), Xal::Vector(40, 20, 0));
+    }
+    EXPECT_EQ(resource->refs, 1);
+    engine->resources->Release(resource);
+}
+
 TEST_F(GraphicsObject, AtlasFramesShowTheirRectangleAndLocaleFoldersAreFilledIn)
 {
     WriteImage("atlases/ui_0.png", 64, 64);
