@@ -2,7 +2,6 @@
 
 #include "Engine/files/ResourceManager.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +11,6 @@ namespace Xal {
 
 int32_t ParseLeadingInt(const char* text)
 {
-    errno = 0;
     const long long value = std::strtoll(text, nullptr, 10);
     if (value > INT32_MAX) return INT32_MAX;
     if (value < INT32_MIN) return INT32_MIN;

@@ -1,6 +1,7 @@
 #pragma once
 
-// A file system held in memory, for tests that need exact folder-listing order.
+// A file system held in memory, for tests that need exact folder-listing order or want to
+// see how often a file was read.
 
 #include "Engine/files/FileSystem.h"
 
@@ -13,8 +14,9 @@ namespace fixtures {
 
 class CMemoryFileSystem : public Xal::IFileSystem {
 public:
-    // Files in listing order.
+    // Files in listing order; reads counted per path.
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+    std::map<std::string, int> reads;
 
     void Add(const std::string& path, const std::string& text) { files.emplace_back(path, std::vector<uint8_t>(text.begin(), text.end())); }
     void Add(const std::string& path, std::vector<uint8_t> bytes) { files.emplace_back(path, std::move(bytes)); }
@@ -36,6 +38,7 @@ public:
     }
     Xal::SFileData ReadFile(const std::string& path, const char*) override
     {
+        ++reads[path];
         Xal::SFileData result;
         for (const auto& [name, bytes] : files)
             if (name == path) {

@@ -1,6 +1,7 @@
 #include "Engine/files/FileSystem.h"
 #include "Engine/files/ResourceManager.h"
 #include "Engine/render/TextureResource.h"
+#include "tests/support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -11,36 +12,7 @@ namespace {
 using Xal::CResourceManager;
 using Xal::IResource;
 
-// Files held in memory; counts reads so that tests see when something is loaded again.
-class CMemoryFileSystem : public Xal::IFileSystem {
-public:
-    std::map<std::string, std::string> files;
-    std::map<std::string, int> reads;
-
-    void OpenPack() override {}
-    bool CreateFolder(const std::string&) override { return false; }
-    std::u16string GetCurrentFolder() override { return {}; }
-    bool SetCurrentFolder(const std::u16string&) override { return false; }
-    bool IsFolder(const std::string&) override { return false; }
-    std::string GetUserDataFolder() override { return {}; }
-    std::u16string GetExecutablePath() override { return {}; }
-    std::vector<std::string> ListFolder(const std::string&) override { return {}; }
-    Xal::SFileData ReadFile(const std::string& path, const char*) override
-    {
-        ++reads[path];
-        Xal::SFileData result;
-        auto it = files.find(path);
-        if (it == files.end()) return result;
-        result.data.assign(it->second.begin(), it->second.end());
-        result.size = static_cast<uint32_t>(it->second.size());
-        result.missing = false;
-        return result;
-    }
-    std::FILE* OpenFile(const std::string&, const char*) override { return nullptr; }
-    void WriteFile(const std::string&, const void*, uint32_t) override {}
-    bool DeleteFile(const std::string&) override { return false; }
-    bool FileExists(const std::string&) override { return false; }
-};
+using fixtures::CMemoryFileSystem;
 
 class ResourceManagerTest : public testing::Test {
 protected:
@@ -62,7 +34,7 @@ protected:
 
 TEST_F(ResourceManagerTest, TwoGetsShareOneObjectAndAThirdReleaseIsReported)
 {
-    files.files["xml/a.xml"] = "<a/>";
+    files.Add("xml/a.xml", "<a/>");
     IResource* first = manager.Get("xml/a.xml");
     IResource* second = manager.Get("xml/a.xml");
     ASSERT_NE(first, nullptr);
@@ -82,9 +54,9 @@ TEST_F(ResourceManagerTest, TwoGetsShareOneObjectAndAThirdReleaseIsReported)
 
 TEST_F(ResourceManagerTest, KindFollowsTheExactExtensionOfTheRequestedPath)
 {
-    files.files["a.xml"] = "<a/>";
-    files.files["a.ogg"] = "OggS";
-    files.files["a.png"] = "png";
+    files.Add("a.xml", "<a/>");
+    files.Add("a.ogg", "OggS");
+    files.Add("a.png", "png");
     struct SCase {
         const char* path;
         const char* kind; // nullptr: not registered
@@ -119,8 +91,8 @@ TEST_F(ResourceManagerTest, KindFollowsTheExactExtensionOfTheRequestedPath)
 TEST_F(ResourceManagerTest, RedirectedPathIsTheKeySoBothNamesMeetOneResource)
 {
     redirects["xml/old.xml"] = "xml/new.xml";
-    files.files["xml/new.xml"] = "<new/>";
-    files.files["xml/old.xml"] = "<old/>";
+    files.Add("xml/new.xml", "<new/>");
+    files.Add("xml/old.xml", "<old/>");
     IResource* viaOld = manager.Get("xml/old.xml");
     IResource* viaNew = manager.Get("xml/new.xml");
     ASSERT_NE(viaOld, nullptr);
@@ -136,8 +108,8 @@ TEST_F(ResourceManagerTest, KindComesFromTheRequestedNameNotTheRedirect)
 {
     redirects["a.xml"] = "a.data";
     redirects["b.data"] = "b.xml";
-    files.files["a.data"] = "<a/>";
-    files.files["b.xml"] = "<b/>";
+    files.Add("a.data", "<a/>");
+    files.Add("b.xml", "<b/>");
     EXPECT_NE(dynamic_cast<Xal::CXMLResource*>(manager.Get("a.xml")), nullptr);
     EXPECT_EQ(Output([&] { EXPECT_EQ(manager.Get("b.data"), nullptr); }),
               "Info: Error: resouce type don't registered - b.data\n");
@@ -153,21 +125,21 @@ TEST_F(ResourceManagerTest, MissingOrBrokenFilesAreRegisteredEmptyAndNotRetried)
     EXPECT_EQ(missing->size, 0u);
     EXPECT_FALSE(dynamic_cast<Xal::CXMLResource*>(missing)->Document().first_child());
 
-    files.files["xml/broken.xml"] = "<a><b></a>";
+    files.Add("xml/broken.xml", "<a><b></a>");
     IResource* broken = nullptr;
     const std::string output = Output([&] { broken = manager.Get("xml/broken.xml"); });
     EXPECT_NE(output.find("Info: Error: no such file - xml/broken.xml\n"), std::string::npos) << output;
     EXPECT_FALSE(dynamic_cast<Xal::CXMLResource*>(broken)->Document().first_child());
 
-    files.files["xml/elsewhere.xml"] = "<late/>";
+    files.Add("xml/elsewhere.xml", "<late/>");
     EXPECT_EQ(Output([&] { EXPECT_EQ(manager.Get("xml/gone.xml"), missing); }), "");
     EXPECT_EQ(files.reads["xml/elsewhere.xml"], 1);
 }
 
 TEST_F(ResourceManagerTest, CollectFreesOnlyUnheldResourcesAndAGetBeforeItRevives)
 {
-    files.files["a.xml"] = "<a/>";
-    files.files["b.ogg"] = "OggS";
+    files.Add("a.xml", "<a/>");
+    files.Add("b.ogg", "OggS");
     IResource* a = manager.Get("a.xml");
     IResource* b = manager.Get("b.ogg");
     manager.Collect();
@@ -186,9 +158,9 @@ TEST_F(ResourceManagerTest, CollectFreesOnlyUnheldResourcesAndAGetBeforeItRevive
 
 TEST_F(ResourceManagerTest, ReportCountsImagesByDecodedSizeSortedSmallestFirst)
 {
-    files.files["big.ogg"] = std::string(3 * 1024 + 1000, 'o');
-    files.files["tiny.xml"] = "<t/>";
-    files.files["atlas.png"] = std::string(2048, 'p');
+    files.Add("big.ogg", std::string(3 * 1024 + 1000, 'o'));
+    files.Add("tiny.xml", "<t/>");
+    files.Add("atlas.png", std::string(2048, 'p'));
     manager.Get("big.ogg");
     manager.Get("tiny.xml");
     manager.Get("tiny.xml");
