@@ -5,5 +5,8 @@ cd "$(dirname "$0")/../.."
 folder=${1:-build}
 shift || true
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/velkar-ccache}
+# Paths below the checkout are hashed relative to it, so clones and worktrees share hits.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
 cmake --build "$folder"
