@@ -9,6 +9,10 @@ namespace {
 
 // Stands in for a scene or element whose code has not landed yet: creating it makes nothing.
 std::unique_ptr<Xal::CBaseObject> NotYetAvailable() { return nullptr; }
+class CSceneNotYetAvailable final : public Xal::CAbstractSceneCreator {
+public:
+    std::unique_ptr<Xal::CBaseScene> Create() const override { return nullptr; }
+};
 
 } // namespace
 
@@ -16,7 +20,7 @@ void RegisterGame(Xal::CEngine& engine)
 {
     for (const char* scene : {"scene_splash", "scene_preloader", "scene_game", "scene_editor", "scene_title",
                               "scene_map", "scene_comics"})
-        engine.scenes.Register(scene, NotYetAvailable);
+        engine.scenes.RegisterScene(scene, std::make_unique<CSceneNotYetAvailable>());
     for (const char* element : {"game_decor_animals", "game_decor_boats", "game_decor_bush", "game_decor_cat",
                                 "game_decor_river", "game_decor_tree", "map_level_marker"})
         engine.guiCreators.RegisterType(element, NotYetAvailable);

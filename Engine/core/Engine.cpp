@@ -1,5 +1,6 @@
 #include "Engine/core/Engine.h"
 
+#include "Engine/actions/ActionQueue.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/SineTable.h"
 #include "Engine/core/Utf.h"
@@ -39,6 +40,7 @@ CEngine::CEngine(SEngineSetup setup)
     resources = std::make_unique<CResourceManager>(*files, [this](const std::string& path) { return editions.Resolve(path); });
 
     RegisterEngineTypes(guiCreators);
+    guiCreators.RegisterType("action_queue", [] { return std::make_unique<CActionQueue>(); });
     cursor.AddState("normal", "images/cursor.png");
     cursor.AddState("over", "images/left_side.png");
 }
@@ -98,7 +100,8 @@ bool CEngine::Start()
 
     std::string startScene;
     config.GetString("start_scene", startScene);
-    if (!scenes.SwitchTo(startScene)) Info("Start scene \"%s\" is not registered", startScene.c_str());
+    if (!scenes.IsRegistered(startScene)) Info("Start scene \"%s\" is not registered", startScene.c_str());
+    scenes.OpenScene(startScene);
     return true;
 }
 
@@ -115,7 +118,7 @@ void CEngine::Update()
     sound.Update(frameDelta);
     tweens.Update(frameDelta);
     videoManager.Update(static_cast<float>(frameDelta));
-    scenes.Update(frameDelta);
+    scenes.Update();
 }
 
 void CEngine::Draw()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/actions/ActionFactory.h"
 #include "Engine/actions/TweenManager.h"
 #include "Engine/audio/SoundManager.h"
 #include "Engine/core/Config.h"
@@ -17,7 +18,7 @@
 #include "Engine/render/Render.h"
 #include "Engine/render/TextureManager.h"
 #include "Engine/scene/CursorObject.h"
-#include "Engine/scene/SceneFactory.h"
+#include "Engine/scene/SceneManager.h"
 #include "Engine/scene/TypeRegistry.h"
 #include "Engine/script/ScriptManager.h"
 #include "Engine/text/FontRegistry.h"
@@ -94,7 +95,7 @@ public:
     double frameDelta = 0.0;
     double totalTime = 0.0;
     CConfig config;
-    SceneFactory scenes;
+    CSceneManager scenes;
     CFontRegistry fonts;
     CLocalization localization;
     CPlayerManager players;
@@ -109,6 +110,7 @@ public:
     CInputState input;
     CTweenManager tweens;
     CTypeRegistry guiCreators;
+    CActionFactory actionFactory;
     CAtlasTable atlases;
     CEditionMap editions;
     std::unique_ptr<CResourceManager> resources;

@@ -44,7 +44,11 @@ void WriteEngineState(const CEngine& engine, CJsonWriter& json)
     json.Value("paused", engine.paused);
     json.Value("quit", engine.quit);
     json.Value("edition", engine.editions.GetEdition());
-    json.Value("current_scene", engine.scenes.Current());
+    const CBaseScene* top = engine.scenes.TopMostScene();
+    json.Value("current_scene", top ? top->GetId() : std::string());
+    json.BeginArray("scenes");
+    for (const std::string& name : engine.scenes.OpenSceneNames()) json.Value("", name);
+    json.EndArray();
     json.BeginObject("screen");
     WriteVector(json, "physical", engine.screen.physical);
     WriteVector(json, "scale", engine.screen.scale);

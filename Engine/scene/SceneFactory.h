@@ -1,43 +1,42 @@
 #pragma once
 
-#include "Engine/scene/BaseObject.h"
+#include "Engine/scene/BaseScene.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace Xal {
 
-using SceneCreator = std::function<std::unique_ptr<CBaseObject>()>;
+class CAbstractSceneCreator {
+public:
+    virtual ~CAbstractSceneCreator() = default;
+    // A new scene, or none when the scene cannot be made.
+    virtual std::unique_ptr<CBaseScene> Create() const = 0;
+};
 
-// Scene creators by name and the root of the scene tree: every pass of the frame and
-// every input call starts at the root. Switching scenes lands with the scene manager.
+template <typename T>
+class sceneCreator final : public CAbstractSceneCreator {
+public:
+    std::unique_ptr<CBaseScene> Create() const override { return std::make_unique<T>("_unnamed scene"); }
+};
+
+// Scene name -> creator; owns the creators. The first registration of a name wins.
 class SceneFactory {
 public:
-    // The first registration of a name wins.
-    void Register(const std::string& name, SceneCreator creator) { creators.try_emplace(name, std::move(creator)); }
+    bool Register(const std::string& name, std::unique_ptr<CAbstractSceneCreator> creator)
+    {
+        return creator && creators.try_emplace(name, std::move(creator)).second;
+    }
     bool IsRegistered(const std::string& name) const { return creators.count(name) != 0; }
-    bool SwitchTo(const std::string& name) { current = name; return IsRegistered(name); }
-    const std::string& Current() const { return current; }
-
-    CBaseObject& Root() { return *root; }
-    const CBaseObject& Root() const { return *root; }
-    void Update(double) { root->Update(); }
-    void Draw() { root->Draw(); }
-    void OnKeyDown(int key) { root->OnKeyDown(key); }
-    void OnKeyUp(int key) { root->OnKeyUp(key); }
-    void OnMouseMove() { root->OnMouseMove(); }
-    void OnMouseDown(int button) { root->OnMouseDown(button); }
-    void OnMouseUp(int button) { root->OnMouseUp(button); }
-    void Reanchor() { root->Reanchor(); }
-    void OnDeviceLost() { root->OnDeviceLost(); }
-    void OnDeviceRestored() { root->OnDeviceRestored(); }
+    std::unique_ptr<CBaseScene> Create(const std::string& name) const
+    {
+        const auto it = creators.find(name);
+        return it == creators.end() ? nullptr : it->second->Create();
+    }
 
 private:
-    std::unique_ptr<CBaseObject> root = std::make_unique<CBaseObject>("Scenes");
-    std::map<std::string, SceneCreator> creators;
-    std::string current;
+    std::map<std::string, std::unique_ptr<CAbstractSceneCreator>> creators;
 };
 
 } // namespace Xal

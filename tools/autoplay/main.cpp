@@ -5,6 +5,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/StateDump.h"
 #include "Engine/core/sdl/SdlOperatingSystem.h"
+#include "Engine/scene/ScreenScene.h"
 #include "tools/autoplay/InputScript.h"
 
 #include <SDL.h>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -147,6 +149,19 @@ void Feed(Xal::CEngine& engine, Xal::COperatingSystem& os, const autoplay::SScri
     }
 }
 
+// The bare scene that shows one screen file.
+constexpr const char* kScreenScene = "screen";
+
+void OverrideStartScene(Xal::CEngine& engine, const std::string& name)
+{
+    pugi::xml_document document;
+    pugi::xml_node entry = document.append_child("config").append_child("element");
+    entry.append_attribute("id") = "start_scene";
+    entry.append_attribute("type") = "string";
+    entry.append_attribute("value") = name.c_str();
+    engine.config.LoadFromNode(document.document_element());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -184,17 +199,19 @@ int main(int argc, char** argv)
     Xal::SEngineSetup setup;
     setup.makeTimeManager = [clock] { return std::unique_ptr<Xal::ITimeManager>(clock); };
     std::unique_ptr<Xal::CEngine> engine = velkar::BuildGameEngine(std::move(setup));
+    // The scene to open in place of the configured start scene.
+    std::string startScene = options.scene;
+    if (!options.screen.empty()) {
+        startScene = kScreenScene;
+        engine->scenes.RegisterScene(kScreenScene, std::make_unique<Xal::CScreenSceneCreator>(options.screen));
+    }
+    if (!startScene.empty()) {
+        if (!engine->scenes.IsRegistered(startScene)) Xal::Info("autoplay: scene \"%s\" is not registered", startScene.c_str());
+        OverrideStartScene(*engine, startScene);
+    }
     if (!engine->Start()) {
         std::fprintf(stderr, "xal-autoplay: no display available (%s)\n", engine->os->LastError().c_str());
         return 2;
-    }
-    if (!options.scene.empty() && !engine->scenes.SwitchTo(options.scene))
-        Xal::Info("autoplay: scene \"%s\" is not registered", options.scene.c_str());
-    if (!options.screen.empty()) {
-        // A bare scene holding one screen file, for engine showcases and tests.
-        auto screen = std::make_unique<Xal::CBaseObject>("screen");
-        screen->LoadFromFile(options.screen);
-        engine->scenes.Root().AddChild(std::move(screen));
     }
 
     auto& os = dynamic_cast<Xal::COperatingSystem&>(*engine->os);

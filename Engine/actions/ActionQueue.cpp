@@ -1,0 +1,99 @@
+#include "Engine/actions/ActionQueue.h"
+
+#include "Engine/actions/ActionFactory.h"
+#include "Engine/core/Engine.h"
+
+#include <pugixml.hpp>
+#include <string_view>
+
+namespace Xal {
+
+void CActionQueue::Advance(CBaseAction& action, float dt)
+{
+    action.blockElapsed += dt;
+    if (action.blockElapsed >= action.blockTime) action.released = true;
+    action.Step();
+}
+
+int CActionQueue::Update()
+{
+    const int base = CBaseObject::Update();
+    if (base > 1) return base;
+    if (actions.empty()) return 0;
+    const float dt = FrameTime();
+    // Start may run program code (callbacks) that changes the queue; the walk ends quietly
+    // when the action it holds is no longer where it was.
+    size_t index = 0;
+    CBaseAction* action = actions.front();
+    const auto startIfNew = [&] {
+        if (!action->started) action->Start();
+        return index < actions.size() && actions[index] == action;
+    };
+    if (!startIfNew()) return 0;
+    // Every released action from the front is stepped; the first one still blocking ends the
+    // walk. A released action found done leaves the queue, and one that blocked for no time
+    // at all lets the whole update run again, so such actions chain within one frame.
+    while (action->released) {
+        if (action->IsDone()) {
+            const bool chain = action->blockTime == 0.0f;
+            actions.erase(actions.begin() + std::ptrdiff_t(index));
+            if (actions.empty()) return 0;
+            if (chain) Update();
+            break;
+        }
+        Advance(*action, dt);
+        if (++index >= actions.size()) break;
+        action = actions[index];
+        if (!startIfNew()) return 0;
+    }
+    // The last action reached gets its step here too: a removed one once more (its values
+    // are final already), a released last one a second time this frame.
+    Advance(*action, dt);
+    return 0;
+}
+
+void CActionQueue::AddAction(CBaseAction* action)
+{
+    if (action) actions.push_back(action);
+}
+
+void CActionQueue::AddActions(std::initializer_list<CBaseAction*> list)
+{
+    for (CBaseAction* action : list) {
+        if (!action) break;
+        actions.push_back(action);
+    }
+}
+
+void CActionQueue::Stop()
+{
+    while (!actions.empty()) {
+        CBaseAction* front = actions.front();
+        front->Finish();
+        if (!actions.empty() && actions.front() == front) actions.pop_front();
+    }
+}
+
+void CActionQueue::Skip()
+{
+    if (!actions.empty()) {
+        CBaseAction* front = actions.front();
+        front->Finish();
+        if (!actions.empty() && actions.front() == front) actions.pop_front();
+    }
+    if (actions.empty()) Destroy();
+}
+
+void CActionQueue::LoadAttributes(const pugi::xml_node& element)
+{
+    if (!HasEngine()) return;
+    for (pugi::xml_node node : element.children()) {
+        if (node.type() != pugi::node_element || std::string_view(node.name()) == "object") continue;
+        std::unique_ptr<CBaseAction> action = GetEngine().actionFactory.Create(node);
+        if (!action) continue; // the factory said why
+        actions.push_back(action.get());
+        owned.push_back(std::move(action));
+    }
+}
+
+} // namespace Xal
