@@ -11,7 +11,8 @@ constexpr float kPi = 3.1415927f;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kTwoPi = 2.0f * kPi;
 
-float Linear(float t, float b, float c, float d) { return c * t / d + b; }
+// t / d first, so that the end of the time gives exactly b + c.
+float Linear(float t, float b, float c, float d) { return c * (t / d) + b; }
 
 float QuadIn(float t, float b, float c, float d)
 {

@@ -22,6 +22,7 @@ void WriteObject(CJsonWriter& json, const CBaseObject& object)
     json.Value("world_x", world.position.x).Value("world_y", world.position.y);
     json.Value("width", object.GetSize().x).Value("height", object.GetSize().y);
     json.Value("angle", object.GetRotation());
+    json.Value("sx", object.GetScale().x).Value("sy", object.GetScale().y);
     json.Value("layer", object.GetLayer());
     json.Value("visible", object.IsVisible());
     json.Value("alpha", int(object.GetColor().A()));
