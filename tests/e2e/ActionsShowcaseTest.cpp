@@ -1,0 +1,90 @@
+#include "tests/e2e/ImageSupport.h"
+#include "tests/e2e/ProcessSupport.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+using testsupport::Image;
+using testsupport::Process;
+using testsupport::ReadPng;
+using testsupport::Scratch;
+
+const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+
+// A field of the first object with this id in the state dump ("" when missing).
+std::string FieldOf(const std::string& state, const std::string& id, const std::string& field)
+{
+    std::smatch match;
+    const std::regex pattern("\"id\":\"" + id + "\"[^}]*?\"" + field + "\":([-0-9.e]+|true|false)");
+    return std::regex_search(state, match, pattern) ? match[1].str() : std::string();
+}
+float NumberOf(const std::string& state, const std::string& id, const std::string& field)
+{
+    const std::string text = FieldOf(state, id, field);
+    return text.empty() ? -9999.0f : std::stof(text);
+}
+
+bool Hay(const uint8_t* p) { return p[0] > 190 && p[1] > 130 && p[2] < 130; }
+bool Parchment(const uint8_t* p) { return p[0] > 200 && p[1] > 180 && p[2] > 120 && p[0] > p[2] + 20; }
+bool Sky(const uint8_t* p) { return p[2] > p[0]; }
+
+TEST(ActionsShowcase, ScreenQueuesMoveFadeScaleAndBounceTheirObjectsToTheirEndValues)
+{
+    Scratch scratch;
+    const auto early = scratch.folder / "early.png";
+    const auto late = scratch.folder / "late.png";
+    const auto state = scratch.folder / "state.json";
+    Process autoplay({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "181", "--screen",
+                      "xml/screens/showcase/actions.xml", "--shot", "20:" + early.string(), "--shot",
+                      "180:" + late.string(), "--state", state.string()},
+                     ".", scratch.folder / "output.txt");
+    ASSERT_EQ(autoplay.Wait(), 0) << autoplay.Output();
+    EXPECT_EQ(autoplay.Output().find("no such file"), std::string::npos) << autoplay.Output();
+    EXPECT_EQ(autoplay.Output().find("Error"), std::string::npos) << autoplay.Output();
+    const std::string dump = testsupport::ReadText(state);
+
+    const struct {
+        const char* id;
+        const char* field;
+        float expected;
+    } ends[] = {
+        {"cart", "x", 300},         {"cart", "y", 180},          {"coin", "y", 40},        {"coin", "sx", 1.5f},
+        {"star", "sx", 2.5f},       {"star", "alpha", 100},      {"cloud", "x", -110},     {"cloud", "alpha", 70},
+        {"sign", "alpha", 255},     {"flying_coin", "x", 0},     {"flying_coin", "y", -220},
+        {"flying_coin", "alpha", 0},
+    };
+    for (const auto& end : ends)
+        EXPECT_NEAR(NumberOf(dump, end.id, end.field), end.expected, 0.01f) << end.id << " " << end.field;
+    EXPECT_EQ(FieldOf(dump, "sign", "visible"), "true") << "shown";
+    EXPECT_EQ(FieldOf(dump, "flying_coin", "visible"), "true") << "a timed hide leaves the flag set";
+    EXPECT_NE(dump.find("\"current_scene\":\"screen\""), std::string::npos);
+
+    const Image first = ReadPng(early);
+    const Image last = ReadPng(late);
+    ASSERT_EQ(first.width, 1024);
+    ASSERT_EQ(last.width, 1024);
+    EXPECT_FALSE(Hay(first.At(300, 160))) << "the cart has not arrived yet";
+    EXPECT_TRUE(Hay(last.At(300, 160))) << "the cart's hay at its end point";
+    EXPECT_TRUE(Sky(first.At(0, -220))) << "the sign is still hidden";
+    EXPECT_TRUE(Parchment(last.At(0, -220))) << "the sign faded in";
+}
+
+TEST(ActionsShowcase, AnUnknownSceneIsReportedAndLeavesTheScreenEmpty)
+{
+    Scratch scratch;
+    const auto state = scratch.folder / "state.json";
+    Process autoplay({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "2", "--scene", "scene_nowhere", "--state",
+                      state.string()},
+                     ".", scratch.folder / "output.txt");
+    ASSERT_EQ(autoplay.Wait(), 0) << autoplay.Output();
+    EXPECT_NE(autoplay.Output().find("autoplay: scene \"scene_nowhere\" is not registered"), std::string::npos)
+        << autoplay.Output();
+    EXPECT_NE(autoplay.Output().find("Info: Child is NULL!"), std::string::npos) << autoplay.Output();
+    const std::string dump = testsupport::ReadText(state);
+    EXPECT_NE(dump.find("\"current_scene\":\"\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"scenes\":[]"), std::string::npos) << dump;
+}
+
+} // namespace
