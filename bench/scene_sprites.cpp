@@ -37,7 +37,7 @@ struct SpriteField {
                 const Xal::Vector p = sprites[i]->GetPosition();
                 sprites[i]->SetPosition({p.x + std::sin(float(frame + int(i))) , p.y, 0});
             }
-        engine->scenes.Update(0.016);
+        engine->scenes.Update();
         engine->Draw();
     }
     std::unique_ptr<Xal::CEngine> engine;
