@@ -19,55 +19,65 @@ bool ReadPoint(const pugi::xml_node& element, const char* xName, const char* yNa
     return true;
 }
 
-void SetScaleXY(CBaseObject& object, float x, float y) { object.SetScale({x, y, 0.0f}); }
-
 } // namespace
 
-CMoveToAction::CMoveToAction(CBaseObject* target_, float time_, const Vector& position_, float blockTime_)
+Vector SPositionProperty::Get(const CBaseObject& object) { return object.GetPosition(); }
+void SPositionProperty::Set(CBaseObject& object, const Vector& value) { object.SetPosition(value); }
+Vector SScaleProperty::Get(const CBaseObject& object) { return object.GetScale(); }
+void SScaleProperty::Set(CBaseObject& object, const Vector& value) { object.SetScale(value); }
+
+template <typename Property>
+CVectorToAction<Property>::CVectorToAction(CBaseObject* target_, float time_, const Vector& value_, float blockTime_)
     : CTargetAction(target_, time_, blockTime_)
 {
-    if (target) position = position_;
+    if (target) value = value_;
 }
 
-bool CMoveToAction::LoadFromXML(const pugi::xml_node& element)
+template <typename Property>
+bool CVectorToAction<Property>::LoadFromXML(const pugi::xml_node& element)
 {
     Vector point;
     if (!ReadPoint(element, "x", "y", point) || !LoadTarget(element)) return false;
-    position = point;
+    value = point;
     return true;
 }
 
-void CMoveToAction::Start()
+template <typename Property>
+void CVectorToAction<Property>::Start()
 {
     CBaseAction::Start();
     if (!target) return;
     if (time != 0.0f) {
-        start = target->GetPosition();
-        delta = position - start;
+        start = Property::Get(*target);
+        delta = value - start;
         return;
     }
-    target->SetPosition(position);
+    Property::Set(*target, value);
 }
 
-void CMoveToAction::Finish()
+template <typename Property>
+void CVectorToAction<Property>::Finish()
 {
     if (!target) return;
-    target->SetPosition(position);
+    Property::Set(*target, value);
     elapsed = time;
 }
 
-void CMoveToAction::Step()
+template <typename Property>
+void CVectorToAction<Property>::Step()
 {
-    if (AdvanceElapsed()) target->SetPosition({Eased(start.x, delta.x), Eased(start.y, delta.y), 0.0f});
+    if (AdvanceElapsed()) Property::Set(*target, {Eased(start.x, delta.x), Eased(start.y, delta.y), 0.0f});
 }
 
-CMoveByAction::CMoveByAction(CBaseObject* target_, float time_, const Vector& offset_, float blockTime_)
+template <typename Property>
+CVectorByAction<Property>::CVectorByAction(CBaseObject* target_, float time_, const Vector& offset_, float blockTime_)
     : CTargetAction(target_, time_, blockTime_)
 {
     if (target) offset = offset_;
 }
 
-bool CMoveByAction::LoadFromXML(const pugi::xml_node& element)
+template <typename Property>
+bool CVectorByAction<Property>::LoadFromXML(const pugi::xml_node& element)
 {
     Vector point;
     if (!ReadPoint(element, "x", "y", point) || !LoadTarget(element)) return false;
@@ -75,26 +85,34 @@ bool CMoveByAction::LoadFromXML(const pugi::xml_node& element)
     return true;
 }
 
-void CMoveByAction::Start()
+template <typename Property>
+void CVectorByAction<Property>::Start()
 {
     CBaseAction::Start();
     if (!target) return;
     // Kept for a time of 0 as well, so that a later Finish lands where the jump did.
-    start = target->GetPosition();
-    if (time == 0.0f) target->SetPosition(start + offset);
+    start = Property::Get(*target);
+    if (time == 0.0f) Property::Set(*target, start + offset);
 }
 
-void CMoveByAction::Finish()
+template <typename Property>
+void CVectorByAction<Property>::Finish()
 {
     if (!target) return;
-    target->SetPosition((started ? start : target->GetPosition()) + offset);
+    Property::Set(*target, (started ? start : Property::Get(*target)) + offset);
     elapsed = time;
 }
 
-void CMoveByAction::Step()
+template <typename Property>
+void CVectorByAction<Property>::Step()
 {
-    if (AdvanceElapsed()) target->SetPosition({Eased(start.x, offset.x), Eased(start.y, offset.y), 0.0f});
+    if (AdvanceElapsed()) Property::Set(*target, {Eased(start.x, offset.x), Eased(start.y, offset.y), 0.0f});
 }
+
+template class CVectorToAction<SPositionProperty>;
+template class CVectorToAction<SScaleProperty>;
+template class CVectorByAction<SPositionProperty>;
+template class CVectorByAction<SScaleProperty>;
 
 CMoveToBezierAction::CMoveToBezierAction(CBaseObject* target_, float time_, const Vector& end_, const Vector& control_,
                                          float blockTime_)
@@ -145,78 +163,6 @@ void CMoveToBezierAction::Step()
     }
     const float a = (1.0f - t) * (1.0f - t), b = 2.0f * t * (1.0f - t), c = t * t;
     target->SetPosition({a * start.x + b * control.x + c * end.x, a * start.y + b * control.y + c * end.y, 0.0f});
-}
-
-CScaleToAction::CScaleToAction(CBaseObject* target_, float time_, const Vector& scale_, float blockTime_)
-    : CTargetAction(target_, time_, blockTime_)
-{
-    if (target) scale = scale_;
-}
-
-bool CScaleToAction::LoadFromXML(const pugi::xml_node& element)
-{
-    Vector point;
-    if (!ReadPoint(element, "x", "y", point) || !LoadTarget(element)) return false;
-    scale = point;
-    return true;
-}
-
-void CScaleToAction::Start()
-{
-    CBaseAction::Start();
-    if (!target) return;
-    if (time != 0.0f) {
-        start = target->GetScale();
-        delta = scale - start;
-        return;
-    }
-    target->SetScale(scale);
-}
-
-void CScaleToAction::Finish()
-{
-    if (!target) return;
-    target->SetScale(scale);
-    elapsed = time;
-}
-
-void CScaleToAction::Step()
-{
-    if (AdvanceElapsed()) SetScaleXY(*target, Eased(start.x, delta.x), Eased(start.y, delta.y));
-}
-
-CScaleByAction::CScaleByAction(CBaseObject* target_, float time_, const Vector& offset_, float blockTime_)
-    : CTargetAction(target_, time_, blockTime_)
-{
-    if (target) offset = offset_;
-}
-
-bool CScaleByAction::LoadFromXML(const pugi::xml_node& element)
-{
-    Vector point;
-    if (!ReadPoint(element, "x", "y", point) || !LoadTarget(element)) return false;
-    offset = point;
-    return true;
-}
-
-void CScaleByAction::Start()
-{
-    CBaseAction::Start();
-    if (!target) return;
-    start = target->GetScale();
-    if (time == 0.0f) target->SetScale(start + offset);
-}
-
-void CScaleByAction::Finish()
-{
-    if (!target) return;
-    target->SetScale((started ? start : target->GetScale()) + offset);
-    elapsed = time;
-}
-
-void CScaleByAction::Step()
-{
-    if (AdvanceElapsed()) SetScaleXY(*target, Eased(start.x, offset.x), Eased(start.y, offset.y));
 }
 
 } // namespace Xal

@@ -4,35 +4,69 @@
 
 namespace Xal {
 
-// Moves the target's requested position to a point.
-class CMoveToAction : public CTargetAction {
+// How an action reads and writes the vector it changes: the requested position (set through
+// SetPosition) or the scale (set through SetScale).
+struct SPositionProperty {
+    static Vector Get(const CBaseObject& object);
+    static void Set(CBaseObject& object, const Vector& value);
+};
+struct SScaleProperty {
+    static Vector Get(const CBaseObject& object);
+    static void Set(CBaseObject& object, const Vector& value);
+};
+
+// Changes the property to a value ("x", "y" from XML), from where it is at Start.
+template <typename Property>
+class CVectorToAction : public CTargetAction {
 public:
-    CMoveToAction() = default;
-    CMoveToAction(CBaseObject* target, float time, const Vector& position, float blockTime);
+    CVectorToAction() = default;
+    CVectorToAction(CBaseObject* target, float time, const Vector& value, float blockTime);
     bool LoadFromXML(const pugi::xml_node& element) override;
     void Start() override;
     void Finish() override;
     void Step() override;
 
-    Vector position;
+    Vector value;
     Vector start;
     Vector delta;
 };
 
-// Moves the target by an offset from where it is when the action starts.
-class CMoveByAction : public CTargetAction {
+// Changes the property by an offset ("x", "y" from XML) from where it is at Start. Finish
+// lands at the start plus the offset; an action that never started starts from now.
+template <typename Property>
+class CVectorByAction : public CTargetAction {
 public:
-    CMoveByAction() = default;
-    CMoveByAction(CBaseObject* target, float time, const Vector& offset, float blockTime);
+    CVectorByAction() = default;
+    CVectorByAction(CBaseObject* target, float time, const Vector& offset, float blockTime);
     bool LoadFromXML(const pugi::xml_node& element) override;
     void Start() override;
-    // Lands at the start position plus the offset; an action that never started starts
-    // from where the target is now.
     void Finish() override;
     void Step() override;
 
     Vector offset;
     Vector start;
+};
+
+extern template class CVectorToAction<SPositionProperty>;
+extern template class CVectorToAction<SScaleProperty>;
+extern template class CVectorByAction<SPositionProperty>;
+extern template class CVectorByAction<SScaleProperty>;
+
+class CMoveToAction : public CVectorToAction<SPositionProperty> {
+public:
+    using CVectorToAction::CVectorToAction;
+};
+class CMoveByAction : public CVectorByAction<SPositionProperty> {
+public:
+    using CVectorByAction::CVectorByAction;
+};
+class CScaleToAction : public CVectorToAction<SScaleProperty> {
+public:
+    using CVectorToAction::CVectorToAction;
+};
+class CScaleByAction : public CVectorByAction<SScaleProperty> {
+public:
+    using CVectorByAction::CVectorByAction;
 };
 
 // Moves the target along the quadratic Bezier curve from where it is, bent towards a
@@ -48,35 +82,6 @@ public:
 
     Vector end;
     Vector control;
-    Vector start;
-};
-
-// Scales the target to a scale.
-class CScaleToAction : public CTargetAction {
-public:
-    CScaleToAction() = default;
-    CScaleToAction(CBaseObject* target, float time, const Vector& scale, float blockTime);
-    bool LoadFromXML(const pugi::xml_node& element) override;
-    void Start() override;
-    void Finish() override;
-    void Step() override;
-
-    Vector scale;
-    Vector start;
-    Vector delta;
-};
-
-// Changes the target's scale by an offset.
-class CScaleByAction : public CTargetAction {
-public:
-    CScaleByAction() = default;
-    CScaleByAction(CBaseObject* target, float time, const Vector& offset, float blockTime);
-    bool LoadFromXML(const pugi::xml_node& element) override;
-    void Start() override;
-    void Finish() override;
-    void Step() override;
-
-    Vector offset;
     Vector start;
 };
 

@@ -1,8 +1,8 @@
+#include "tests/e2e/ImageSupport.h"
 #include "tests/e2e/ProcessSupport.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 namespace {
 
@@ -49,26 +49,7 @@ TEST(GameStart, NoDisplayGivesOneClearLineAndExitCodeTwo)
     EXPECT_NE(game.Output().find("no display available"), std::string::npos) << game.Output();
 }
 
-struct PngInfo {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-};
-
-PngInfo ReadPng(const fs::path& path)
-{
-    PngInfo info;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return info;
-    image.format = PNG_FORMAT_RGBA;
-    info.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, info.rgba.data(), 0, nullptr)) {
-        info.width = int(image.width);
-        info.height = int(image.height);
-    }
-    return info;
-}
+using testsupport::ReadPng;
 
 TEST(Autoplay, RunsTheGameOffscreenAndLeavesAScreenshotAndState)
 {
@@ -79,7 +60,7 @@ TEST(Autoplay, RunsTheGameOffscreenAndLeavesAScreenshotAndState)
                  "5:" + (scratch.folder / "shot.png").string(), "--state", (scratch.folder / "state.json").string()},
                 ".", scratch.folder / "out.txt");
     ASSERT_EQ(run.Wait(), 0) << run.Output();
-    const PngInfo shot = ReadPng(scratch.folder / "shot.png");
+    const testsupport::Image shot = ReadPng(scratch.folder / "shot.png");
     EXPECT_EQ(shot.width, 1024);
     EXPECT_EQ(shot.height, 768);
     const std::string state = testsupport::ReadText(scratch.folder / "state.json");

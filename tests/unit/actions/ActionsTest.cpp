@@ -102,7 +102,7 @@ TEST_F(ActionsTest, ActionsWithoutATargetAreInert)
     CMoveToAction move(nullptr, 2, {5, 5, 0}, 1);
     EXPECT_EQ(move.time, 0.0f);
     EXPECT_EQ(move.blockTime, 0.0f);
-    EXPECT_EQ(move.position, Vector());
+    EXPECT_EQ(move.value, Vector());
     Run(move, 3);
     move.Finish();
     EXPECT_TRUE(move.IsDone());
