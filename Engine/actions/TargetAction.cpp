@@ -2,6 +2,7 @@
 
 #include "Engine/actions/ActionXml.h"
 #include "Engine/actions/Easing.h"
+#include "Engine/core/Log.h"
 #include "Engine/scene/BaseObject.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ bool CTargetAction::LoadTarget(const pugi::xml_node& element)
         return false;
     CBaseObject* found = ActionXml::ResolveObject(element.attribute("object_id").as_string());
     if (!found) return false;
+    if (newEasing < 0.0f || newEasing >= float(kEasingCount))
+        Info("Error: action '%s' has no easing %s; it runs linear", element.name(), element.attribute("easing").value());
     target = found;
     time = newTime;
     blockTime = newBlock < 0.0f ? newTime : newBlock;

@@ -114,6 +114,17 @@ TEST_F(ActionFactoryTest, BadElementsAreReportedAndSkipped)
     }
 }
 
+TEST_F(ActionFactoryTest, AnEasingOutOfTheTableIsReportedAndRunsLinear)
+{
+    auto move = Build(R"(<move_by object_id="window" x="80" time="1" easing="25"/>)");
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(printed, "Info: Error: action 'move_by' has no easing 25; it runs linear\n");
+    engine->frameDelta = 0.25;
+    move->Start();
+    move->Step();
+    EXPECT_EQ(window->GetPosition().x, 20.0f);
+}
+
 TEST_F(ActionFactoryTest, AnActionThatFailsToLoadStaysInert)
 {
     CMoveByAction move;
