@@ -1,3 +1,4 @@
+#include "Engine/actions/ActionHelper.h"
 #include "Engine/actions/AlphaActions.h"
 #include "Engine/actions/CallbackActions.h"
 #include "Engine/actions/MoveActions.h"
@@ -132,6 +133,30 @@ TEST_F(ActionQueueTest, SkipFinishesTheFrontActionAndDestroysAQueueItEmptied)
     EXPECT_EQ(ball.GetPosition(), Vector(0, 0, 0));
     Tick();
     EXPECT_EQ(engine->scenes.Root().GetChild("ActionQueue", false), nullptr);
+}
+
+TEST_F(ActionQueueTest, HelperQueuesRunOnceTheCallerAttachesThem)
+{
+    CBaseObject& ball = Object("ball");
+    const CActionHelper helper;
+    CActionQueue* queue = helper.CreateActionsQueue();
+    EXPECT_EQ(queue->GetId(), "ActionQueue");
+    CMoveByAction move(&ball, 0.25f, {10, 0, 0}, -1);
+    helper.AddActionToQueue(queue, &move);
+    helper.AddActionToQueue(nullptr, &move);
+    Tick();
+    EXPECT_FALSE(move.started) << "detached";
+    engine->scenes.Root().AddChild(queue);
+    Tick();
+    Tick();
+    EXPECT_EQ(ball.GetPosition().x, 10.0f);
+}
+
+TEST_F(ActionQueueTest, SkipOnAnEmptyQueueDestroysIt)
+{
+    CActionQueue& queue = Queue();
+    queue.Skip();
+    EXPECT_TRUE(queue.IsDestroyed());
 }
 
 TEST_F(ActionQueueTest, PauseAndStartLeaveTheQueueRunning)
