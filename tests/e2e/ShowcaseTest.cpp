@@ -1,7 +1,7 @@
 #include "tests/e2e/ProcessSupport.h"
+#include "tests/e2e/Screenshot.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <cstring>
 #include <regex>
 
@@ -13,28 +13,8 @@ namespace fs = std::filesystem;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-    // Logical point (origin at the centre of a 1024 x 768 window) -> pixel.
-    const uint8_t* At(int x, int y) const { return rgba.data() + (size_t(y + 384) * size_t(width) + size_t(x + 512)) * 4; }
-};
-
-Image ReadPng(const fs::path& path)
-{
-    Image image;
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
-    png.format = PNG_FORMAT_RGBA;
-    image.rgba.resize(PNG_IMAGE_SIZE(png));
-    if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
-        image.width = int(png.width);
-        image.height = int(png.height);
-    }
-    return image;
-}
+using testsupport::Image;
+using testsupport::ReadPng;
 
 // The angle the state dump gives the first object with this id.
 float AngleOf(const std::string& state, const std::string& id)

@@ -184,6 +184,8 @@ int main(int argc, char** argv)
     Xal::SEngineSetup setup;
     setup.makeTimeManager = [clock] { return std::unique_ptr<Xal::ITimeManager>(clock); };
     std::unique_ptr<Xal::CEngine> engine = velkar::BuildGameEngine(std::move(setup));
+    // Videos wait for their due frames, so that screenshots are the same on every run.
+    engine->videoManager.SetFrameSync(true);
     if (!engine->Start()) {
         std::fprintf(stderr, "xal-autoplay: no display available (%s)\n", engine->os->LastError().c_str());
         return 2;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <png.h>
+#include <vector>
+
+namespace testsupport {
+
+// A screenshot read back as RGBA.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+    // Logical point (origin at the centre of a 1024 x 768 window) -> pixel.
+    const uint8_t* At(int x, int y) const { return rgba.data() + (size_t(y + 384) * size_t(width) + size_t(x + 512)) * 4; }
+};
+
+// Empty (width 0) when the file is missing or no PNG.
+inline Image ReadPng(const std::filesystem::path& path)
+{
+    Image image;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
+    png.format = PNG_FORMAT_RGBA;
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+        image.width = int(png.width);
+        image.height = int(png.height);
+    }
+    return image;
+}
+
+} // namespace testsupport
