@@ -118,19 +118,19 @@ TEST_F(Particles, NonsenseValuesKeepTheirDefaults)
         {R"(<emitter count="2000000000"/>)", [](const CEmmiter& e) { EXPECT_EQ(e.count, 0); }},
         {R"(<emitter count="many"/>)", [](const CEmmiter& e) { EXPECT_EQ(e.count, 0); }},
         {R"(<emitter><speed speed="nan" max_speed="inf"/></emitter>)",
-         [](const CEmmiter& e) { EXPECT_EQ(e.speedMin, 0), EXPECT_EQ(e.speedMax, 0); }},
+         [](const CEmmiter& e) { EXPECT_EQ(e.speedMin, 0); EXPECT_EQ(e.speedMax, 0); }},
         {R"(<emitter><life_time time="-3" max_time="2"/></emitter>)",
-         [](const CEmmiter& e) { EXPECT_EQ(e.lifeMin, 0), EXPECT_EQ(e.lifeMax, 0); }},
+         [](const CEmmiter& e) { EXPECT_EQ(e.lifeMin, 0); EXPECT_EQ(e.lifeMax, 0); }},
         {R"(<emitter><color><start a="300" r="-1" g="12" b="x"/></color></emitter>)",
          [](const CEmmiter& e) {
-             EXPECT_EQ(e.startColor.a, 255), EXPECT_EQ(e.startColor.r, 255), EXPECT_EQ(e.startColor.g, 12);
+             EXPECT_EQ(e.startColor.a, 255); EXPECT_EQ(e.startColor.r, 255); EXPECT_EQ(e.startColor.g, 12);
              EXPECT_EQ(e.startColor.b, 0);
          }},
         {R"(<emitter><emission_rate rate="-7"/></emitter>)", [](const CEmmiter& e) { EXPECT_EQ(e.rate, 0); }},
         {R"(<emitter><zone type="triangle" p1="5" p2="6"/></emitter>)",
-         [](const CEmmiter& e) { EXPECT_EQ(e.zoneType, 0), EXPECT_EQ(e.ringMax, 0), EXPECT_EQ(e.halfWidth, 0); }},
+         [](const CEmmiter& e) { EXPECT_EQ(e.zoneType, 0); EXPECT_EQ(e.ringMax, 0); EXPECT_EQ(e.halfWidth, 0); }},
         {R"(<emitter><zone type="rectangle" p1="50" p2="20"/></emitter>)",
-         [](const CEmmiter& e) { EXPECT_EQ(e.zoneType, 2), EXPECT_EQ(e.halfWidth, 25), EXPECT_EQ(e.halfHeight, 10); }},
+         [](const CEmmiter& e) { EXPECT_EQ(e.zoneType, 2); EXPECT_EQ(e.halfWidth, 25); EXPECT_EQ(e.halfHeight, 10); }},
         {R"(<emitter><additive additive="no"/></emitter>)", [](const CEmmiter& e) { EXPECT_FALSE(e.additive); }},
     };
     testing::internal::CaptureStdout();

@@ -177,12 +177,19 @@ TEST_F(VideoClip, StopGoesBackToTheFirstFrameAndWaits)
 
 TEST_F(VideoClip, DamagedTailEndsTheClipEarly)
 {
-    std::vector<uint8_t> bytes = XalTest::EncodeCountingClip(32, 32, 20);
-    bytes.resize(bytes.size() * 2 / 3);
+    // Noise makes every frame large, so the cut falls among the pictures, not the headers.
+    std::vector<uint8_t> bytes = XalTest::EncodeClip(64, 64, 20, 25, [](int f, int x, int y) {
+        const auto v = uint8_t((x * 73 + y * 151 + f * 37) * 2654435761u >> 24);
+        return XalTest::SRgb{v, uint8_t(v ^ 0x55), uint8_t(v * 3)};
+    });
+    const size_t whole = bytes.size();
+    bytes.resize(whole * 2 / 3);
     auto clip = manager.createVideoClip(Source(bytes));
     ASSERT_NE(clip, nullptr);
     for (int i = 0; i < 100 && !clip->isDone(); ++i) Step(*clip, 0.04f);
     EXPECT_TRUE(clip->isDone());
+    EXPECT_GT(clip->getDuration(), 0.2f);
+    EXPECT_LT(clip->getDuration(), 0.8f) << "the duration comes from the pages that are there";
 }
 
 // Clips made, played and destroyed while the worker decodes them, in random order and at
