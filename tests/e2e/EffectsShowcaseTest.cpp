@@ -75,7 +75,7 @@ TEST(EffectsShowcase, FilmsPlayAndEmittersRunOverThePaintedMeadow)
         EXPECT_GT(WarmPixels(shot, 0, 170, 30), 200) << "flames burn over the fire ring";
         const uint8_t* grass = shot.At(-420, 330);
         EXPECT_GT(grass[1], grass[0] + 20) << "the meadow is painted, not black";
-        const uint8_t* board = shot.At(-249, -275);
+        const uint8_t* board = shot.At(-249, -266);
         EXPECT_GT(board[0], 100) << "the wooden board frames the film";
     }
     // The still parts of the picture stay put.
