@@ -2,6 +2,7 @@
 // per frame, against 10,000 moving sprites (the scene tree's own per-object cost) measured
 // in the same process.
 #include "Engine/core/Engine.h"
+#include "Engine/core/SineTable.h"
 #include "Engine/render/null/NullGraphicsDevice.h"
 #include "Engine/scene/Emmiter.h"
 #include "Engine/scene/GraphicsObject.h"
@@ -34,6 +35,7 @@ struct Field {
             <speed speed="1" max_speed="3"/><emission_rate rate="10000"/><additive additive="1"/>
             <zone type="rectangle" p1="900" p2="700"/></emitter>)";
         engine = std::make_unique<Xal::CEngine>(Xal::SEngineSetup{folder.string(), {}, {}});
+        Xal::SineTable::Fill();
         engine->Start();
         static_cast<Xal::CNullGraphicsDevice*>(engine->render.Device())->keepVertices = false;
         engine->frameDelta = kFrame;

@@ -1,6 +1,7 @@
 #include "Engine/scene/Particle.h"
 
 #include "Engine/core/Engine.h"
+#include "Engine/core/SineTable.h"
 
 #include <cmath>
 
@@ -66,7 +67,8 @@ void CParticle::Update(float dt)
     speed += acceleration * dt;
     if (angularVelocity != 0.0f) {
         angle += angularVelocity * dt;
-        direction = {std::cos(angle), -std::sin(angle), 0.0f};
+        // Every frame for every spinning particle: the engine's sine table, as all rotations use.
+        direction = {SineTable::Cos(angle), -SineTable::Sin(angle), 0.0f};
         transform.rotation = angle;
     }
     transform.position.x += direction.x * speed * dt;

@@ -1,3 +1,4 @@
+#include "Engine/core/SineTable.h"
 #include "Engine/render/TextureResource.h"
 #include "Engine/scene/Emmiter.h"
 #include "Engine/scene/ParticleObject.h"
@@ -37,6 +38,7 @@ const char* const kMissingLines =
 class Particles : public testing::Test, protected testsupport::SceneFixture {
 protected:
     Particles() { WriteImage("images/dot.png", 8, 8, 0xFFFFFFFFu); }
+    static void SetUpTestSuite() { Xal::SineTable::Fill(); }
 
     CParticleObject* Make(const std::string& description, bool play = false, float seconds = 0.0f)
     {
