@@ -1,5 +1,6 @@
 #include "Engine/video/VideoClip.h"
 #include "Engine/video/VideoObject.h"
+#include "tests/support/OggEncoder.h"
 #include "tests/support/TheoraEncoder.h"
 #include "tests/unit/scene/SceneTestSupport.h"
 
@@ -157,6 +158,28 @@ TEST_F(VideoObject, BadFilesLeaveTheElementEmpty)
         video->Destroy();
         Frame(40);
     }
+}
+
+TEST_F(VideoObject, MusicStartsAndStopsWithTheVideo)
+{
+    WriteBytes("video/count.ogg", XalTest::EncodeCountingClip(32, 32, 6, 25));
+    WriteBytes("sounds/tune.ogg", XalTest::EncodeTone(0.5));
+    WriteText("xml/music.xml", R"(<sounds><sound name="tune" path="sounds/tune.ogg" group="music"/></sounds>)");
+    engine->sound.LoadSounds("xml/music.xml");
+    const Xal::CSound* tune = engine->sound.Find("tune");
+    ASSERT_NE(tune, nullptr);
+
+    CVideoObject* waiting = Place(R"(video="video/count.ogg" opaque="1" music="tune")");
+    EXPECT_FALSE(tune->playing);
+    waiting->Play();
+    EXPECT_TRUE(tune->playing);
+    waiting->Stop();
+    EXPECT_FALSE(tune->playing);
+
+    Place(R"(video="video/count.ogg" opaque="1" music="tune" play_from_start="1")");
+    EXPECT_TRUE(tune->playing);
+    // An unknown sound name is simply not played.
+    Place(R"(video="video/count.ogg" opaque="1" music="nothing" play_from_start="1")")->Stop();
 }
 
 TEST_F(VideoObject, ScreenFilesBuildVideoElements)
