@@ -63,7 +63,8 @@ public:
     int getWidth() const { return width; }
     int getHeight() const { return height; }
     double getFps() const { return fps; }
-    // The frame due now, left in the queue; null when none is due yet. Valid until popFrame.
+    // The frame due now, left in the queue; null when none is due yet. Valid until popFrame
+    // or stop.
     const SVideoFrame* getNextFrame();
     void popFrame();
     void play();
