@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <chrono>
 #include <set>
 
 namespace {
@@ -180,6 +181,19 @@ TEST_F(VideoObject, MusicStartsAndStopsWithTheVideo)
     EXPECT_TRUE(tune->playing);
     // An unknown sound name is simply not played.
     Place(R"(video="video/count.ogg" opaque="1" music="nothing" play_from_start="1")")->Stop();
+}
+
+TEST_F(VideoObject, EngineShutdownStopsTheWorkerAndElementsStayUsable)
+{
+    WriteBytes("video/count.ogg", XalTest::EncodeCountingClip(32, 32, 6, 25));
+    CVideoObject* video = Place(R"(video="video/count.ogg" opaque="1")");
+    engine->Shutdown();
+    EXPECT_FALSE(engine->videoManager.IsRunning());
+    const auto start = std::chrono::steady_clock::now();
+    video->Play(); // waits for no worker
+    Frame(40);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_NE(video->GetFrameTexture(), nullptr);
 }
 
 TEST_F(VideoObject, ScreenFilesBuildVideoElements)
