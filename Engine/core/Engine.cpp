@@ -107,6 +107,8 @@ bool CEngine::Start()
 
 void CEngine::Shutdown()
 {
+    // The engine is never deleted: the decoding worker is stopped here, before the exit.
+    videoManager.Shutdown();
     sound.Shutdown();
 }
 

@@ -3,6 +3,8 @@
 #include "Engine/scene/AnimatedObject.h"
 #include "Engine/scene/Clip.h"
 #include "Engine/scene/GraphicsObject.h"
+#include "Engine/scene/ParticleObject.h"
+#include "Engine/video/VideoObject.h"
 
 namespace Xal {
 
@@ -24,6 +26,8 @@ void RegisterEngineTypes(CTypeRegistry& registry)
     registry.RegisterType<CGraphicsObject>("image");
     registry.RegisterType<CAnimatedObject>("animated");
     registry.RegisterType<CClip>("clip");
+    registry.RegisterType<CParticleObject>("particle");
+    registry.RegisterType<CVideoObject>("video");
 }
 
 } // namespace Xal

@@ -209,6 +209,8 @@ int main(int argc, char** argv)
         if (!engine->scenes.IsRegistered(startScene)) Xal::Info("autoplay: scene \"%s\" is not registered", startScene.c_str());
         OverrideStartScene(*engine, startScene);
     }
+    // Videos wait for their due frames, so that screenshots are the same on every run.
+    engine->videoManager.SetFrameSync(true);
     if (!engine->Start()) {
         std::fprintf(stderr, "xal-autoplay: no display available (%s)\n", engine->os->LastError().c_str());
         return 2;
