@@ -48,7 +48,7 @@ struct Field {
     }
     void Frame()
     {
-        engine->scenes.Update(kFrame);
+        engine->scenes.Update();
         engine->Draw();
     }
     std::filesystem::path folder;

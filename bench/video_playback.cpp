@@ -84,7 +84,7 @@ struct Player {
         while (clock::now() - wallStart < std::chrono::duration<double>(kSecondsPerRun)) {
             engine->frameDelta = 1.0 / kLoopHz;
             engine->videoManager.Update(float(engine->frameDelta));
-            engine->scenes.Update(engine->frameDelta);
+            engine->scenes.Update();
             engine->Draw();
             if (video && (texture = video->GetFrameTexture()) && texture->Revision() != lastRevision) {
                 lastRevision = texture->Revision();

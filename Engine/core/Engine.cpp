@@ -100,6 +100,10 @@ bool CEngine::Start()
 
     std::string startScene;
     config.GetString("start_scene", startScene);
+    if (startScene.empty()) {
+        Info("No start scene: the configuration has no \"start_scene\"");
+        return true;
+    }
     if (!scenes.IsRegistered(startScene)) Info("Start scene \"%s\" is not registered", startScene.c_str());
     scenes.OpenScene(startScene);
     return true;

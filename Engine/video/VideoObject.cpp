@@ -96,6 +96,21 @@ void CVideoObject::OnDeviceRestored()
     CGraphicsObject::OnDeviceRestored();
 }
 
+void CVideoObject::RestartAndPlay()
+{
+    Stop();
+    Play();
+}
+
+void CVideoObject::SetOnEnd(std::function<void()> onEnd)
+{
+    if (!onEnd) {
+        SetCallback(nullptr, nullptr);
+        return;
+    }
+    SetCallback([onEnd = std::move(onEnd)](void*) { onEnd(); }, nullptr);
+}
+
 void CVideoObject::SetCallback(Callback function, void* data)
 {
     callback = std::move(function);

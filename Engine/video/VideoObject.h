@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/actions/ServiceActions.h"
 #include "Engine/render/Texture.h"
 #include "Engine/scene/GraphicsObject.h"
 
@@ -14,7 +15,7 @@ class CVideoClip;
 // A picture whose texture is the current frame of a Theora clip. Frames come from the
 // engine's video manager; Draw uploads the frame that is due. A clip without "opaque"
 // carries its alpha in the right half of every frame, so only the left half is shown.
-class CVideoObject : public CGraphicsObject {
+class CVideoObject : public CGraphicsObject, public IActionVideo {
 public:
     using Callback = std::function<void(void*)>;
 
@@ -29,7 +30,10 @@ public:
     void Play();
     void Stop();
 
-    float GetDuration() const { return duration; }
+    float GetDuration() const override { return duration; }
+    // What a play-video action asks of the element.
+    void RestartAndPlay() override;
+    void SetOnEnd(std::function<void()> onEnd) override;
     void SetDuration(float seconds) { duration = seconds; }
     // Called with data once the clip is done (every draw while it stays done, unless the
     // element is destroyed at the end).

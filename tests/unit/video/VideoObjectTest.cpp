@@ -1,3 +1,5 @@
+#include "Engine/actions/ActionQueue.h"
+#include "Engine/actions/MoveActions.h"
 #include "Engine/video/VideoClip.h"
 #include "Engine/video/VideoObject.h"
 #include "tests/support/OggEncoder.h"
@@ -204,6 +206,37 @@ TEST_F(VideoObject, ScreenFilesBuildVideoElements)
     auto* video = dynamic_cast<CVideoObject*>(engine->scenes.Root().GetChild("film", true));
     ASSERT_NE(video, nullptr);
     EXPECT_NE(video->GetClip(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A queue holding a waiting play-video action and a move after it: the move starts only once
+// the clip has ended, and the restart shows the first frame again.
+TEST_F(VideoObject, QueueWaitsForTheEndOfAPlayVideoAction)
+{
+    WriteBytes("video/count.ogg", XalTest::EncodeCountingClip(32, 32, 3, 25));
+    CVideoObject* video = Place(R"(video="video/count.ogg" opaque="1" play_from_start="1")");
+    for (int i = 0; i < 2; ++i) Frame(40);
+    auto* marker = new Xal::CBaseObject("marker");
+    engine->scenes.Root().AddChild(marker);
+    Xal::CPlayVideoAction play(video, true);
+    Xal::CMoveToAction move(marker, 0.0f, {50, 0, 0}, 0.0f);
+    auto* queue = new Xal::CActionQueue();
+    queue->AddAction(&play);
+    queue->AddAction(&move);
+    engine->scenes.Root().AddChild(queue);
+    EXPECT_FLOAT_EQ(play.blockTime, 2 * video->GetDuration());
+    Frame(40);
+    EXPECT_EQ(FrameOf(Level(*video)), 0) << "the action restarts the clip";
+    EXPECT_EQ(marker->GetPosition().x, 0.0f);
+    for (int i = 0; i < 12 && marker->GetPosition().x == 0.0f; ++i) Frame(40);
+    EXPECT_TRUE(video->GetClip()->isDone());
+    EXPECT_EQ(marker->GetPosition().x, 50.0f) << "the end of the clip releases the queue";
+    queue->Destroy();
+    video->SetOnEnd(nullptr);
+    Frame(40);
 }
 
 } // namespace
