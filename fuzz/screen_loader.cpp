@@ -1,6 +1,6 @@
 // Screen files come from data authors and modders: any bytes must load into an object
 // without a crash, a hang or a stack overflow, and the tree built must survive its passes.
-#include "Engine/core/Engine.h"
+#include "fuzz/FuzzEngine.h"
 #include "Engine/scene/BaseObject.h"
 
 #include <cstddef>
@@ -9,11 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Xal::CEngine* engine = [] {
-        auto* made = new Xal::CEngine(Xal::SEngineSetup{"/nonexistent-fuzz-folder", {}, {}});
-        made->Start();
-        return made;
-    }();
+    Xal::CEngine* engine = &FuzzEngine();
     pugi::xml_document document;
     if (!document.load_buffer(data, size)) return 0;
     Xal::CBaseObject screen("screen");

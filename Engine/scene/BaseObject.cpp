@@ -4,7 +4,6 @@
 #include "Engine/core/Log.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace Xal {
 
