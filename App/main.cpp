@@ -10,10 +10,17 @@
 namespace {
 
 // A termination request from the desktop session (or kill) closes the game the normal way,
-// saving the player, whenever it arrives.
+// saving the player, at the next frame. A second request while the first still waits
+// (the frame loop is stuck) ends the process at once.
 std::atomic<bool> g_TerminationRequested{false};
 
-void RequestTermination(int) { g_TerminationRequested = true; }
+void RequestTermination(int signal)
+{
+    if (g_TerminationRequested.exchange(true)) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+}
 
 } // namespace
 

@@ -1,5 +1,5 @@
 // Clip files come from data authors and modders: any bytes must load without a crash.
-#include "Engine/core/Engine.h"
+#include "fuzz/FuzzEngine.h"
 #include "Engine/scene/Clip.h"
 
 #include <cstddef>
@@ -8,11 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Xal::CEngine* engine = [] {
-        auto* made = new Xal::CEngine(Xal::SEngineSetup{"/nonexistent-fuzz-folder", {}, {}});
-        made->Start();
-        return made;
-    }();
+    Xal::CEngine* engine = &FuzzEngine();
     pugi::xml_document document;
     if (!document.load_buffer(data, size)) return 0;
     Xal::CClip clip("clip");

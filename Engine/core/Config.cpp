@@ -2,6 +2,8 @@
 
 #include "Engine/files/ResourceManager.h"
 
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +21,39 @@ int32_t ParseLeadingInt(const char* text)
 
 float ParseLeadingFloat(const char* text)
 {
-    return std::strtof(text, nullptr);
+    // Decimal notation only: digits with an optional sign, point and exponent. The C
+    // library would also take hexadecimal, "nan" and "inf", which no data file means.
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    const char* start = p;
+    const auto digits = [&p] {
+        const char* from = p;
+        while (*p >= '0' && *p <= '9') ++p;
+        return p != from;
+    };
+    bool any = digits();
+    if (*p == '.') {
+        ++p;
+        any = digits() || any;
+    }
+    if (!any) return 0.0f;
+    bool tinyExponent = false;
+    if (*p == 'e' || *p == 'E') {
+        const char* mark = p++;
+        tinyExponent = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        if (!digits()) {
+            p = mark; // "12e" reads 12
+            tinyExponent = false;
+        }
+    }
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(start, p, value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) value = tinyExponent ? 0.0f : FLT_MAX;
+    return negative ? -value : value;
 }
 
 bool CConfig::Load(const std::string& filePath)

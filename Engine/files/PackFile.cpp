@@ -81,7 +81,9 @@ bool CPackFile::Open(const std::vector<std::string>& names)
         break;
     }
     if (fd < 0) return false;
-    Index(fileSize, [this](uint8_t* out, size_t size, uint64_t offset) { return PreadAll(fd, out, size, offset); });
+    // A rejected header leaves nothing to read: the file is closed at once.
+    if (!Index(fileSize, [this](uint8_t* out, size_t size, uint64_t offset) { return PreadAll(fd, out, size, offset); }))
+        Close();
     return true;
 }
 
@@ -96,7 +98,7 @@ void CPackFile::IndexBytes(const uint8_t* bytes, size_t size)
 }
 
 template <typename ReadAt>
-void CPackFile::Index(uint64_t fileSize, ReadAt readAt)
+bool CPackFile::Index(uint64_t fileSize, ReadAt readAt)
 {
     open = true;
     entries.clear();
@@ -108,41 +110,48 @@ void CPackFile::Index(uint64_t fileSize, ReadAt readAt)
     uint8_t header[kHeaderBytes] = {};
     if (fileSize < 8 || !readAt(header, 8, 0)) {
         Problem("This is dont XAL Game Pack!");
-        return;
+        return false;
     }
     // The magic counts when the first 8 bytes, read as zero-terminated text, contain it.
     const std::string magicText(reinterpret_cast<const char*>(header), strnlen(reinterpret_cast<const char*>(header), 8));
     if (magicText.find(kMagic) == std::string::npos) {
         Problem("This is dont XAL Game Pack!");
-        return;
+        return false;
     }
     if (fileSize < kHeaderBytes || !readAt(header + 8, 8, 8)) {
         Problem("Pack header is truncated: the file has only %llu bytes; the archive is ignored",
                 static_cast<unsigned long long>(fileSize));
-        return;
+        return false;
     }
     if (ReadU32(header + 8) != kVersion) {
         Problem("Pack version isn't 1!");
-        return;
+        return false;
     }
     const uint32_t directorySize = ReadU32(header + 12);
     if (directorySize > fileSize - kHeaderBytes) {
         Problem("Pack directory of %u bytes does not fit in a file of %llu bytes; the archive is ignored",
                 directorySize, static_cast<unsigned long long>(fileSize));
-        return;
+        return false;
     }
     if (directorySize % kEntryBytes != 0) {
         Problem("Pack directory size %u is not a multiple of %u; the archive is ignored", directorySize, kEntryBytes);
-        return;
+        return false;
     }
     const uint32_t count = directorySize / kEntryBytes;
-    std::vector<uint8_t> directory(directorySize);
-    if (!directory.empty() && !readAt(directory.data(), directory.size(), kHeaderBytes)) {
-        Problem("Pack directory could not be read; the archive is ignored");
-        return;
-    }
+    // Read in bounded pieces: the size is only known to fit in the file, and a sparse file
+    // can be as large as it claims without holding anything.
+    std::vector<uint8_t> piece;
     for (uint32_t i = 0; i < count; ++i) {
-        const uint8_t* raw = directory.data() + size_t(i) * kEntryBytes;
+        const uint32_t inPiece = i % kEntriesPerPiece;
+        if (inPiece == 0) {
+            piece.resize(size_t(std::min(kEntriesPerPiece, count - i)) * kEntryBytes);
+            if (!readAt(piece.data(), piece.size(), kHeaderBytes + uint64_t(i) * kEntryBytes)) {
+                entries.clear();
+                Problem("Pack directory could not be read; the archive is ignored");
+                return false;
+            }
+        }
+        const uint8_t* raw = piece.data() + size_t(inPiece) * kEntryBytes;
         const char* name = reinterpret_cast<const char*>(raw);
         const size_t length = strnlen(name, kNameBytes);
         if (length == kNameBytes) {
@@ -164,19 +173,24 @@ void CPackFile::Index(uint64_t fileSize, ReadAt readAt)
     uint8_t sizeBytes[4] = {};
     if (listingAt + 4 > fileSize || !readAt(sizeBytes, 4, listingAt)) {
         Problem("Pack has no folder listing after its directory; no folders read");
-        return;
+        return true;
     }
     const uint32_t listingSize = ReadU32(sizeBytes);
     if (listingSize > fileSize - listingAt - 4) {
         Problem("Pack folder listing of %u bytes runs past the end of the file; no folders read", listingSize);
-        return;
+        return true;
+    }
+    if (listingSize > kMaxListingBytes) {
+        Problem("Pack folder listing of %u bytes is larger than %u; no folders read", listingSize, kMaxListingBytes);
+        return true;
     }
     std::vector<char> listing(listingSize);
     if (listingSize > 0 && !readAt(reinterpret_cast<uint8_t*>(listing.data()), listingSize, listingAt + 4)) {
         Problem("Pack folder listing could not be read; no folders read");
-        return;
+        return true;
     }
     ParseListing(listing.data(), listing.size());
+    return true;
 }
 
 void CPackFile::ParseListing(const char* text, size_t size)

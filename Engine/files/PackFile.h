@@ -22,6 +22,10 @@ public:
     static constexpr uint32_t kNameBytes = 256;
     static constexpr uint32_t kEntryBytes = 264; // name + size + offset
     static constexpr uint32_t kHeaderBytes = 16;  // magic, version, directory size
+    // The directory is read this many entries at a time.
+    static constexpr uint32_t kEntriesPerPiece = 1024;
+    // A folder listing larger than this is not read (the game's is a few kilobytes).
+    static constexpr uint32_t kMaxListingBytes = 64u << 20;
 
     struct SEntry {
         uint32_t size = 0;
@@ -57,9 +61,10 @@ public:
     static std::string KeyFromStoredName(const char* stored, size_t length);
 
 private:
-    // Reads the directory and listing through a byte source of known total size.
+    // Reads the directory and listing through a byte source of known total size; false
+    // when the header is rejected (nothing indexed).
     template <typename ReadAt>
-    void Index(uint64_t fileSize, ReadAt readAt);
+    bool Index(uint64_t fileSize, ReadAt readAt);
     void ParseListing(const char* text, size_t size);
     void Problem(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void Close();

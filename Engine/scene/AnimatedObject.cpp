@@ -4,6 +4,7 @@
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/core/XmlAttributes.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
 
@@ -21,7 +22,12 @@ void CAnimatedObject::DispatchEvent(Event event, CBaseObject* sender)
     if (parent) parent->DispatchEvent(std::move(event), sender);
 }
 
-bool CAnimatedObject::IsContains(const Vector& point) { return frameView->IsContains(point); }
+bool CAnimatedObject::IsContains(const Vector& point) { return frameView && frameView->IsContains(point); }
+
+void CAnimatedObject::OnChildRemoved(CBaseObject* child)
+{
+    if (child == frameView) frameView = nullptr;
+}
 
 std::string CAnimatedObject::FramePath(int frame) const
 {
@@ -89,7 +95,11 @@ int CAnimatedObject::Update()
         }
         return 0;
     }
-    while (elapsed > interval && !finished) {
+    for (int steps = 0; elapsed > interval && !finished; ++steps) {
+        if (steps == kMaxStepsPerUpdate) {
+            elapsed = std::isfinite(elapsed) ? std::fmod(elapsed, interval) : 0.0f;
+            break;
+        }
         elapsed -= interval;
         AdvanceFrame();
     }
@@ -137,7 +147,7 @@ void CAnimatedObject::AdvanceFrame()
 
 void CAnimatedObject::ShowFrame()
 {
-    if (endFrame <= startFrame) return;
+    if (endFrame <= startFrame || !frameView) return;
     frameView->SetTexture(FramePath(currentFrame));
     SetSize(frameView->GetSize());
     if (uvOverride[0] != -1.0f) frameView->SetUVRect(uvOverride);

@@ -24,6 +24,7 @@ public:
     bool IsContains(const Vector& point) override;
     int Update() override;
     void LoadAttributes(const pugi::xml_node& element) override;
+    void OnChildRemoved(CBaseObject* child) override;
     virtual float GetSpeed() const { return speed; }
     virtual void SetSpeed(float value) { speed = value; }
 
@@ -54,7 +55,7 @@ private:
     void ShowFrame();
 
     float speed = 1.0f;
-    CGraphicsObject* frameView = nullptr; // owned as a child
+    CGraphicsObject* frameView = nullptr; // owned as a child; none once it was removed
     int currentFrame = 0;
     int endFrame = 0;
     float interval = 0.0f;

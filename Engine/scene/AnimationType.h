@@ -13,6 +13,11 @@ enum AnimationType {
     PingPong = 4,
 };
 
+// One update of an animation or a clip advances at most this many frames or steps: with a
+// tiny interval or a huge speed the time left over would otherwise never run out. Time
+// beyond the bound is dropped.
+inline constexpr int kMaxStepsPerUpdate = 256;
+
 // "forwardOnce" ... "pingPong"; -1 for any other name.
 int ParseAnimationType(std::string_view name);
 

@@ -64,16 +64,31 @@ int CBaseObject::OnKeyDown(int key)
 
 void CBaseObject::OnDeviceLost()
 {
-    iterating = true;
-    for (size_t i = children.size(); i-- > 0;) children[i]->OnDeviceLost();
-    iterating = false;
+    const bool wasIterating = BeginPass();
+    for (size_t i = children.size(); i-- > 0;)
+        if (i < children.size()) children[i]->OnDeviceLost();
+    EndPass(wasIterating);
 }
 
 void CBaseObject::OnDeviceRestored()
 {
+    const bool wasIterating = BeginPass();
+    for (size_t i = children.size(); i-- > 0;)
+        if (i < children.size()) children[i]->OnDeviceRestored();
+    EndPass(wasIterating);
+}
+
+bool CBaseObject::BeginPass()
+{
+    const bool wasIterating = iterating;
     iterating = true;
-    for (size_t i = children.size(); i-- > 0;) children[i]->OnDeviceRestored();
-    iterating = false;
+    return wasIterating;
+}
+
+void CBaseObject::EndPass(bool wasIterating)
+{
+    iterating = wasIterating;
+    if (!wasIterating) removedDuringPass.clear();
 }
 
 int CBaseObject::Update()
@@ -81,7 +96,14 @@ int CBaseObject::Update()
     if (!pendingChildren.empty()) {
         std::vector<std::unique_ptr<CBaseObject>> waiting = std::move(pendingChildren);
         pendingChildren.clear();
-        for (auto& child : waiting) AddChild(child.release());
+        for (auto& child : waiting) {
+            child->pendingOwner = nullptr;
+            if (child->destroyed) {
+                OnChildRemoved(child.get()); // destroyed before it was attached
+                continue;
+            }
+            AddChild(child.release());
+        }
     }
     if (children.empty()) return 0;
     if (!pendingCommands.empty()) {
@@ -97,32 +119,44 @@ int CBaseObject::Update()
     }
     if (!visible) return 1;
 
-    iterating = true;
+    const bool wasIterating = BeginPass();
     int result = 0;
     for (size_t i = children.size(); i-- > 0;) {
+        if (i >= children.size()) continue; // a handler removed children
         CBaseObject& child = *children[i];
         if (child.destroyed) continue;
         result = child.Update();
         if (result != 0 && result != 1) break;
     }
-    iterating = false;
-    std::erase_if(children, [](const std::unique_ptr<CBaseObject>& child) { return child->destroyed; });
+    EndPass(wasIterating);
+    if (!iterating) {
+        // Swept one at a time, so that each leaves through OnChildRemoved.
+        for (size_t i = 0; i < children.size();) {
+            if (!children[i]->destroyed) {
+                ++i;
+                continue;
+            }
+            std::unique_ptr<CBaseObject> swept = std::move(children[i]);
+            children.erase(children.begin() + std::ptrdiff_t(i));
+            OnChildRemoved(swept.get());
+        }
+    }
     return result;
 }
 
 int CBaseObject::Draw()
 {
     if (!visible) return 1;
-    iterating = true;
+    const bool wasIterating = BeginPass();
     int result = 0;
-    for (const auto& child : children) {
-        const int drawn = child->Draw();
+    for (size_t i = 0; i < children.size(); ++i) {
+        const int drawn = children[i]->Draw();
         if (drawn != 0 && drawn != 1) {
             result = drawn;
             break;
         }
     }
-    iterating = false;
+    EndPass(wasIterating);
     return result;
 }
 
@@ -136,26 +170,29 @@ void CBaseObject::AddChild(CBaseObject* child)
         Info("You try to add object as his child! %s", name.c_str());
         return;
     }
+    if (IsAncestorOrSelf(child)) {
+        Info("Object - %s contains %s and cannot become its child!", child->name.c_str(), name.c_str());
+        return;
+    }
     std::unique_ptr<CBaseObject> owned;
-    if (child->parent) {
-        Info("Object - %s was already added to parent %s!'", child->name.c_str(), child->parent->name.c_str());
-        CBaseObject* oldParent = child->parent;
-        auto it = std::find_if(oldParent->children.begin(), oldParent->children.end(),
-                               [child](const auto& c) { return c.get() == child; });
-        if (it != oldParent->children.end()) {
-            owned = std::move(*it);
-            oldParent->children.erase(it);
-        }
+    if (CBaseObject* oldParent = child->parent ? child->parent : child->pendingOwner) {
+        if (child->parent)
+            Info("Object - %s was already added to parent %s!'", child->name.c_str(), child->parent->name.c_str());
+        owned = oldParent->TakeChild(child);
         child->parent = nullptr;
         child->transform.parent = nullptr;
-    } else {
-        owned.reset(child);
     }
+    if (!owned) owned.reset(child);
     if (iterating) {
+        child->pendingOwner = this;
         pendingChildren.push_back(std::move(owned));
         return;
     }
-    children.push_back(std::move(owned));
+    // Inserted after the last child of the same or a lower layer: the list stays sorted
+    // exactly as a stable sort would leave it, without sorting every time.
+    const auto at = std::upper_bound(children.begin(), children.end(), child->layer,
+                                     [](int value, const auto& c) { return value < c->layer; });
+    children.insert(at, std::move(owned));
     child->parent = this;
     child->transform.parent = &transform;
     child->UpdateWorldTransform();
@@ -163,15 +200,34 @@ void CBaseObject::AddChild(CBaseObject* child)
     OnChildAdded(child);
     child->OnAttached();
     maxChildLayer = std::max(maxChildLayer, child->layer);
-    SortChildren();
+}
+
+std::unique_ptr<CBaseObject> CBaseObject::TakeChild(CBaseObject* child)
+{
+    for (auto* list : {&children, &pendingChildren, &removedDuringPass}) {
+        auto it = std::find_if(list->begin(), list->end(), [child](const auto& c) { return c.get() == child; });
+        if (it == list->end()) continue;
+        std::unique_ptr<CBaseObject> owned = std::move(*it);
+        list->erase(it);
+        child->pendingOwner = nullptr;
+        OnChildRemoved(child);
+        return owned;
+    }
+    return nullptr;
+}
+
+bool CBaseObject::IsAncestorOrSelf(const CBaseObject* object) const
+{
+    for (const CBaseObject* up = this; up; up = up->parent ? up->parent : up->pendingOwner)
+        if (up == object) return true;
+    return false;
 }
 
 bool CBaseObject::RemoveChild(CBaseObject* child)
 {
     auto it = std::find_if(children.begin(), children.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children.end()) return false;
-    it->release(); // ownership goes back to the caller
-    children.erase(it);
+    TakeChild(child).release(); // ownership goes back to the caller
     child->parent = nullptr;
     child->transform.parent = nullptr;
     child->parentWorld = Transform();
@@ -190,7 +246,23 @@ CBaseObject* CBaseObject::RemoveChild(const std::string& childName)
     return nullptr;
 }
 
-void CBaseObject::RemoveAllChilds() { children.clear(); }
+void CBaseObject::RemoveAllChilds()
+{
+    std::vector<std::unique_ptr<CBaseObject>> removed = std::move(children);
+    children.clear();
+    for (const auto& child : removed) {
+        child->parent = nullptr;
+        child->transform.parent = nullptr;
+        OnChildRemoved(child.get());
+    }
+    // During a pass one of them may be running its handler: it is deleted when the pass ends
+    // (and a Destroy of its own meanwhile only marks it).
+    if (iterating)
+        for (auto& child : removed) {
+            child->pendingOwner = this;
+            removedDuringPass.push_back(std::move(child));
+        }
+}
 
 CBaseObject* CBaseObject::GetChild(const std::string& childName, bool recursive) const
 {
@@ -325,7 +397,9 @@ void CBaseObject::SetDisabled(bool on)
 void CBaseObject::Destroy()
 {
     destroyed = true;
-    if (!parent) delete this;
+    // A child still waiting to be attached is owned by that list: its owner's next update
+    // pass deletes it instead of attaching it.
+    if (!parent && !pendingOwner) delete this;
 }
 
 void CBaseObject::UpdateWorldTransform()
@@ -339,9 +413,14 @@ void CBaseObject::UpdateWorldTransform()
 
 void CBaseObject::Reanchor()
 {
-    UpdateWorldTransform();
+    // Each object of the subtree is visited once: our own world record is refreshed here and
+    // every child refreshes its own as it re-anchors.
+    if (parent) parentWorld = parent->GetWorldTransform();
     if (!parent) {
-        for (const auto& child : children) child->Reanchor();
+        for (const auto& child : children) {
+            child->OnTransformChanged();
+            child->Reanchor();
+        }
         return;
     }
     Vector box = parent->size;
@@ -362,7 +441,10 @@ void CBaseObject::Reanchor()
     }
     transform.position = local;
     OnPositionChanged();
-    for (const auto& child : children) child->Reanchor();
+    for (const auto& child : children) {
+        child->OnTransformChanged();
+        child->Reanchor();
+    }
 }
 
 bool PolygonContains(const Vector* polygon, size_t count, const Vector& point)

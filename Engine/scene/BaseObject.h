@@ -71,6 +71,9 @@ public:
     virtual void OnChildAdded(CBaseObject*) {}
     virtual void OnAttached() {}
     virtual bool IsInputTransparent() const { return false; }
+    // A child left this object (removed, destroyed or swept; still alive during the call):
+    // whatever the object remembers of it must be forgotten here.
+    virtual void OnChildRemoved(CBaseObject*) {}
 
     // Tree. AddChild adopts the object (the tree owns it from now on); RemoveChild hands
     // ownership back to the caller.
@@ -131,8 +134,9 @@ public:
     void LoadFromFile(const std::string& path);
     void LoadFromXML(const pugi::xml_node& element, CBaseObject* childTarget);
 
-    // Deferred deletion: the parent's next update pass deletes the object; an object with
-    // no parent is deleted at once (it must then own itself, i.e. come from new).
+    // Deferred deletion: the parent's next update pass deletes the object (also when it
+    // still waits to be attached); an object with no parent is deleted at once (it must
+    // then own itself, i.e. come from new).
     void Destroy();
 
     // The world placement (the parent's cached world record combined with our own).
@@ -152,6 +156,10 @@ protected:
     // Visits children from the top-most down, skipping destroyed ones, for input handlers.
     template <typename Visit>
     int ForEachTopMostFirst(Visit visit);
+    // A pass over the children starts and ends; the end frees what was removed during it.
+    // Passes may nest (a handler can start another pass on the same object).
+    bool BeginPass();
+    void EndPass(bool wasIterating);
 
     std::vector<SReorderCommand> pendingCommands;
     std::string name;
@@ -177,19 +185,32 @@ protected:
     std::vector<std::unique_ptr<CBaseObject>> pendingChildren;
     Transform parentWorld;
     bool iterating = false;
+    // The object whose waiting lists own this one: pendingChildren while it waits to be
+    // attached, removedDuringPass until the pass that removed it ends.
+    CBaseObject* pendingOwner = nullptr;
+    // Children removed while a pass walked them: deleted when the pass ends, because one of
+    // them may be the object whose handler is running.
+    std::vector<std::unique_ptr<CBaseObject>> removedDuringPass;
+
+private:
+    // Takes child out of children or pendingChildren (OnChildRemoved runs); none when it
+    // is in neither.
+    std::unique_ptr<CBaseObject> TakeChild(CBaseObject* child);
+    bool IsAncestorOrSelf(const CBaseObject* object) const;
 };
 
 template <typename Visit>
 int CBaseObject::ForEachTopMostFirst(Visit visit)
 {
-    iterating = true;
+    const bool wasIterating = BeginPass();
     int result = 0;
     for (size_t i = children.size(); i-- > 0;) {
+        if (i >= children.size()) continue; // a handler removed children
         if (children[i]->destroyed) continue;
         result = visit(*children[i]);
         if (result != 0) break;
     }
-    iterating = false;
+    EndPass(wasIterating);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/core/XmlAttributes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 
 namespace Xal {
@@ -86,7 +87,8 @@ void CClip::LoadPart(const pugi::xml_node& element)
         key.position = {Attr::Float(child, "x"), Attr::Float(child, "y"), 0.0f};
         key.scale = {Attr::Float(child, "scaleX", 1.0f), Attr::Float(child, "scaleY", 1.0f), 0.0f};
         key.rotation = Attr::Float(child, "angle") * kRadiansToDegrees;
-        key.alpha = Attr::Float(child, "alpha") * 255.0f;
+        // Absent means opaque, as absent scales mean 1.
+        key.alpha = Attr::Float(child, "alpha", 1.0f) * 255.0f;
         key.center = center;
         added->keyframes.push_back(key);
     }
@@ -112,7 +114,11 @@ int CClip::Update()
     CBaseObject::Update();
     if (!loaded || stopped) return 0;
     accumulator += speed * float(HasEngine() ? GetEngine().frameDelta : 0.0);
-    while (accumulator > step && !stopped) {
+    for (int steps = 0; accumulator > step && !stopped; ++steps) {
+        if (steps == kMaxStepsPerUpdate) {
+            accumulator = std::isfinite(accumulator) ? std::fmod(accumulator, step) : 0.0f;
+            break;
+        }
         accumulator -= step;
         switch (animType) {
         case ForwardOnce:
@@ -178,11 +184,19 @@ void CClip::Evaluate(float t)
         if (image) image->SetHotSpot(HS_CUSTOM, prev->center);
         SetRotation(pose.rotation);
         Color tinted = ownColor;
-        const auto alpha = static_cast<uint32_t>(std::clamp(static_cast<int>(pose.alpha), 0, 255));
+        // Clamped as a float: a huge value converted to int first would wrap to anything.
+        const float opacity = std::isnan(pose.alpha) ? 255.0f : std::clamp(pose.alpha, 0.0f, 255.0f);
+        const auto alpha = static_cast<uint32_t>(opacity);
         tinted.argb = (tinted.argb & 0x00FFFFFFu) | (alpha << 24);
         SetColor(tinted, true);
     }
     for (CClip* part : parts) part->Evaluate(t);
+}
+
+void CClip::OnChildRemoved(CBaseObject* child)
+{
+    if (child == image) image = nullptr;
+    std::erase(parts, child);
 }
 
 void CClip::LoadAttributes(const pugi::xml_node& element)

@@ -32,6 +32,7 @@ public:
 
     int Update() override;
     void LoadAttributes(const pugi::xml_node& element) override;
+    void OnChildRemoved(CBaseObject* child) override;
     virtual float GetSpeed() const { return speed; }
     virtual void SetSpeed(float value) { speed = value; }
 

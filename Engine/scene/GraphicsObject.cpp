@@ -40,6 +40,23 @@ void CGraphicsObject::TakeSize(float width, float height)
     Reanchor();
 }
 
+namespace {
+
+// The texture resource at path when it holds a texture to draw (counted); none otherwise,
+// and then nothing stays counted: a file that is no image, or no decodable one, is given
+// back at once.
+CTextureResource* AcquireDrawable(CEngine& engine, const std::string& path)
+{
+    if (path.empty()) return nullptr;
+    IResource* resource = engine.resources->Get(path);
+    auto* texture = dynamic_cast<CTextureResource*>(resource);
+    if (texture && texture->info.texture) return texture;
+    if (resource) engine.resources->Release(resource);
+    return nullptr;
+}
+
+} // namespace
+
 void CGraphicsObject::SetTexture(const std::string& requested)
 {
     ReleaseTexture();
@@ -47,33 +64,27 @@ void CGraphicsObject::SetTexture(const std::string& requested)
     CEngine& engine = GetEngine();
     const std::string path = engine.editions.Resolve(LocalizedPath(requested));
 
-    if (const SAtlasImage* frame = engine.atlases.Find(path)) {
-        texture = dynamic_cast<CTextureResource*>(engine.resources->Get(frame->texturePath));
-        textureRegistered = texture != nullptr;
-        atlasFrame = frame;
-        fromAtlas = true;
-        TakeSize(frame->width, frame->height);
-        uvRect = {frame->u1, frame->v1, frame->u2, frame->v2};
-        dirty = true;
-        return;
+    const SAtlasImage* frame = engine.atlases.Find(path);
+    if (frame) {
+        if (CTextureResource* atlas = AcquireDrawable(engine, frame->texturePath)) {
+            texture = atlas;
+            textureRegistered = true;
+            atlasFrame = frame;
+            fromAtlas = true;
+            TakeSize(frame->width, frame->height);
+            uvRect = {frame->u1, frame->v1, frame->u2, frame->v2};
+            dirty = true;
+            return;
+        }
+        // An atlas whose texture is no image shows the placeholder, as a missing picture does.
     }
 
     atlasFrame = nullptr;
     fromAtlas = false;
     uvRect = {0, 0, 1, 1};
-    IResource* resource = engine.resources->Get(path);
-    texture = dynamic_cast<CTextureResource*>(resource);
+    texture = frame ? nullptr : AcquireDrawable(engine, path);
     textureRegistered = texture != nullptr;
-    if (!texture) {
-        if (resource) engine.resources->Release(resource);
-    } else if (!texture->info.texture) {
-        // Undecodable image: show the placeholder instead of nothing.
-        ReleaseTexture();
-    }
-    if (!texture) {
-        texture = engine.textures->PlaceholderResource();
-        textureRegistered = false;
-    }
+    if (!texture) texture = engine.textures->PlaceholderResource(); // not counted
     TakeSize(float(texture->width), float(texture->height));
     dirty = true;
 }
@@ -180,7 +191,8 @@ int CGraphicsObject::Draw()
 void CGraphicsObject::LoadAttributes(const pugi::xml_node& element)
 {
     const Vector requestedSize = size;
-    if (Attr::Has(element, "texture")) SetTexture(element.attribute("texture").value());
+    // No texture is the empty path: the placeholder, as for any picture that is not there.
+    SetTexture(Attr::String(element, "texture"));
     if (requestedSize.x != 0.0f && requestedSize.y != 0.0f) SetSize(requestedSize);
     tile = Attr::Bool(element, "tile");
     additive = Attr::Bool(element, "additive");

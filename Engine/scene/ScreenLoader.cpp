@@ -10,8 +10,26 @@
 namespace Xal {
 
 namespace {
+
 constexpr float kDegreesToRadians = 3.1415927f / 180.0f;
-}
+
+// Screen files come from outside: objects nested deeper than this are not built, so that
+// no file can exhaust the stack. Real screens nest a handful of levels.
+constexpr int kMaxObjectDepth = 64;
+
+// Depth of the object being built on this thread (a screen can load others into its
+// objects), and whether the current load already reported the bound.
+thread_local int t_objectDepth = 0;
+thread_local bool t_depthReported = false;
+
+struct SDepthStep {
+    SDepthStep() { ++t_objectDepth; }
+    ~SDepthStep() { --t_objectDepth; }
+    SDepthStep(const SDepthStep&) = delete;
+    SDepthStep& operator=(const SDepthStep&) = delete;
+};
+
+} // namespace
 
 void CBaseObject::LoadFromFile(const std::string& path)
 {
@@ -25,18 +43,29 @@ void CBaseObject::LoadFromXML(const pugi::xml_node& element, CBaseObject* childT
     if (childTarget) {
         for (pugi::xml_node node = element; node; node = node.next_sibling()) {
             if (std::string_view(node.name()) != "object") continue;
+            if (t_objectDepth >= kMaxObjectDepth) {
+                if (!t_depthReported)
+                    Info("Objects nested deeper than %d levels are not loaded (under %s)", kMaxObjectDepth,
+                         childTarget->name.c_str());
+                t_depthReported = true;
+                return;
+            }
             const std::string type = node.attribute("type").as_string();
             std::unique_ptr<CBaseObject> child = HasEngine() ? GetEngine().guiCreators.CreateObject(type) : nullptr;
             if (!child) {
                 Info("Type is not registered! '%s'", type.c_str());
                 continue;
             }
-            child->LoadFromXML(node, nullptr);
+            {
+                const SDepthStep deeper;
+                child->LoadFromXML(node, nullptr);
+            }
             childTarget->AddChild(std::move(child));
         }
         return;
     }
 
+    if (t_objectDepth == 0) t_depthReported = false; // a new load reports the bound again
     if (Attr::Has(element, "id")) name = element.attribute("id").value();
     const Vector position{Attr::Float(element, "x"), Attr::Float(element, "y"), Attr::Float(element, "z")};
     const Vector newSize{Attr::Float(element, "width"), Attr::Float(element, "height"), 0.0f};

@@ -6,6 +6,7 @@
 #include "Engine/files/FileSystem.h"
 #include "Engine/files/ResourceManager.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 namespace Xal {
@@ -51,6 +52,7 @@ void CLocalization::Load(const std::string& path, const std::string& configuredL
 
 void CLocalization::LoadTable(const pugi::xml_node& root)
 {
+    reportedLoops.clear();
     rowOfKey.clear();
     columns.clear();
     texts.clear();
@@ -90,20 +92,46 @@ void CLocalization::LoadTable(const pugi::xml_node& root)
     }
 }
 
-const std::u16string& CLocalization::GetText(const std::string& key) { return Lookup(key, 0); }
+const std::u16string& CLocalization::GetText(const std::string& key)
+{
+    std::u16string* first = Entry(key);
+    if (!first) return defaultText;
+    // Follow the references without changing anything; only a chain that reaches a text
+    // within the bound is written back, so a cut or looping chain answers the same every time.
+    std::vector<std::u16string*> chain{first};
+    std::vector<std::string> keys{key};
+    const std::u16string* resolved = first;
+    while (!resolved->empty() && (*resolved)[0] == u'#') {
+        if (int(chain.size()) > kMaxReferenceDepth) return *first;
+        std::string next = Utf16ToUtf8(std::u16string_view(*resolved).substr(1));
+        std::u16string* target = Entry(next);
+        if (!target) {
+            resolved = &defaultText;
+            break;
+        }
+        if (std::find(chain.begin(), chain.end(), target) != chain.end()) {
+            const bool known = std::any_of(keys.begin(), keys.end(),
+                                           [this](const std::string& member) { return reportedLoops.count(member) != 0; });
+            if (!known) Info("Text %s refers to itself through other texts; it is shown as it stands", key.c_str());
+            reportedLoops.insert(keys.begin(), keys.end());
+            return *first;
+        }
+        chain.push_back(target);
+        keys.push_back(std::move(next));
+        resolved = target;
+    }
+    const std::u16string text = *resolved;
+    for (std::u16string* entry : chain) *entry = text; // resolved once, kept in place
+    return *first;
+}
 
-const std::u16string& CLocalization::Lookup(const std::string& key, int depth)
+std::u16string* CLocalization::Entry(const std::string& key)
 {
     auto row = rowOfKey.find(key);
-    if (row == rowOfKey.end()) return defaultText;
+    if (row == rowOfKey.end()) return nullptr;
     auto language = texts.find(locale);
-    if (language == texts.end() || row->second >= int(language->second.size())) return defaultText;
-    std::u16string& entry = language->second[size_t(row->second)];
-    // A looping chain of references is a data error: leave the text as it stands.
-    if (entry.empty() || entry[0] != u'#' || depth >= kMaxReferenceDepth) return entry;
-    const std::u16string& resolved = Lookup(Utf16ToUtf8(std::u16string_view(entry).substr(1)), depth + 1);
-    if (&resolved != &entry) entry = std::u16string(resolved); // resolved once, kept in place
-    return entry;
+    if (language == texts.end() || row->second >= int(language->second.size())) return nullptr;
+    return &language->second[size_t(row->second)];
 }
 
 } // namespace Xal

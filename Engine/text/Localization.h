@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ class IFileSystem;
 // column per language. Every column is kept; lookups read the current language's.
 class CLocalization {
 public:
-    // References ("#other_key") followed further than this are left as they stand.
+    // A chain of references ("#other_key") longer than this is left as it stands.
     static constexpr int kMaxReferenceDepth = 16;
 
     // Uses the engine's configuration, file system and resource manager.
@@ -36,13 +37,16 @@ public:
     void SetLocale(const std::string& value) { locale = value; }
 
 private:
-    const std::u16string& Lookup(const std::string& key, int depth);
+    // The current language's text of key, none when the table has none.
+    std::u16string* Entry(const std::string& key);
 
     std::string locale = "en";
     std::u16string defaultText = u"default_text";
     std::map<std::string, int> rowOfKey;
     std::map<int, std::string> columns;
     std::map<std::string, std::vector<std::u16string>> texts;
+    // Keys of reference loops already reported (each loop is reported once).
+    std::set<std::string> reportedLoops;
 };
 
 } // namespace Xal

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder: build.sh FOLDER [cmake options...]
+# Warnings are errors here (XAL_WERROR) unless the options say -DXAL_WERROR=OFF.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 folder=${1:-build}
@@ -8,5 +9,5 @@ export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/velkar-ccache}
 # Paths below the checkout are hashed relative to it, so clones and worktrees share hits.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
+cmake -S . -B "$folder" -G Ninja -DXAL_WERROR=ON "$@" >/dev/null
 cmake --build "$folder"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite: unit, integration and
-# end-to-end tests; the unit and integration tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer; every fuzz target for a bounded time.
+# end-to-end tests; a plain Release build (built, not run); the unit and integration tests
+# again under AddressSanitizer and UndefinedBehaviorSanitizer; every fuzz target for a
+# bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/dev/install-deps.sh
@@ -17,6 +18,12 @@ jobs=$(nproc)
 echo "== build and test"
 bash tools/dev/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== release build"
+# What a user or packager builds: optimised, warnings reported but not errors. Built
+# only (the tests above already ran), so that a warning or error that only optimisation
+# brings out is seen here first.
+bash tools/dev/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DXAL_WERROR=OFF -DXAL_BUILD_DATA=OFF
 
 echo "== sanitizers"
 bash tools/dev/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DXAL_SANITIZE=ON -DXAL_BUILD_DATA=OFF

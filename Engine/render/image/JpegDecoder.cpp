@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace Xal {
 
@@ -22,9 +23,21 @@ struct SJpegProgress {
     jmp_buf* jump;
 };
 
+// Memory the library may use for its own work (whole-image coefficient buffers of
+// progressive files) before any of the image data has been seen; enough for a 4096 x 4096
+// progressive picture.
+constexpr long kWorkMemoryBudget = 128L << 20;
+
 // No C++ object with a destructor may live in these callbacks: they jump out.
 void OnError(j_common_ptr info) { std::longjmp(reinterpret_cast<SJpegErrors*>(info->err)->jump, 1); }
 void OnMessage(j_common_ptr) {}
+
+// Data that ends early is refused like a truncated PNG: the library would otherwise pad
+// the missing part with grey and report success.
+void OnEmitMessage(j_common_ptr info, int level)
+{
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) OnError(info);
+}
 
 void OnProgress(j_common_ptr info)
 {
@@ -50,6 +63,7 @@ EDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, SImage& image)
     decoder.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = OnError;
     errors.base.output_message = OnMessage;
+    errors.base.emit_message = OnEmitMessage;
     // Between here and the end only C calls and calls on image (declared outside) run, so
     // the jump back from the error handler skips no destructor.
     if (setjmp(errors.jump)) {
@@ -58,6 +72,7 @@ EDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, SImage& image)
         return EDecodeResult::Invalid;
     }
     jpeg_create_decompress(&decoder);
+    decoder.mem->max_memory_to_use = kWorkMemoryBudget;
     progress.base.progress_monitor = OnProgress;
     progress.jump = &errors.jump;
     decoder.progress = &progress.base;
@@ -78,8 +93,9 @@ EDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, SImage& image)
         return EDecodeResult::Invalid;
     }
     const size_t stride = size_t(width) * 4;
-    image.bgra.resize(stride * height);
+    // Grown row by row, so a header that lies about the size costs only what arrives.
     while (decoder.output_scanline < height) {
+        image.bgra.resize(stride * (decoder.output_scanline + 1));
         JSAMPROW row = image.bgra.data() + stride * decoder.output_scanline;
         if (jpeg_read_scanlines(&decoder, &row, 1) != 1) break;
     }

@@ -37,7 +37,7 @@ std::string Quote(const std::string& s)
 SRun RunTool(const std::string& tool, const std::vector<std::string>& args)
 {
     std::string command = Quote(std::string(XAL_BIN_DIR) + "/" + tool);
-    for (const auto& a : args) command += " " + Quote(a);
+    for (const auto& a : args) command.append(" ").append(Quote(a)); // " " + a temporary trips GCC 12's -Wrestrict
     command += " 2>&1";
     SRun run;
     FILE* pipe = popen(command.c_str(), "r");

@@ -114,7 +114,7 @@ TEST(StringsTool, GameTableHasEveryTextInEnglishAndRussian)
         }
         ASSERT_EQ(cells.size(), size_t(4)) << line;
         for (std::string* text : {&cells[2], &cells[3]})
-            for (size_t at; (at = text->find("\\n")) != std::string::npos;) text->replace(at, 2, "\n");
+            for (size_t at; (at = text->find("\\n")) != std::string::npos;) text->replace(at, 2, 1, '\n');
         const std::string& key = cells[0];
         EXPECT_EQ(Text(english, key), cells[2]) << key;
         EXPECT_EQ(Text(russian, key), cells[3]) << key;

@@ -12,6 +12,13 @@ namespace {
 
 std::atomic<int> g_Loads{0};
 
+// "f<i>.ogg", built by appending: GCC 12 at -O3 reports a false -Wrestrict for a literal
+// + a temporary string.
+std::string FileName(int i)
+{
+    return std::string("f").append(std::to_string(i)).append(".ogg");
+}
+
 // A kind whose load is slow enough that a second thread arrives while it runs.
 class CSlowResource : public Xal::IResource {
 public:
@@ -68,7 +75,7 @@ TEST(ConcurrentLoad, LoaderAndMainThreadReadTheArchiveAtOnce)
     constexpr int kFiles = 64;
     for (int i = 0; i < kFiles; ++i) {
         const std::string text(4096 + i * 13, char('A' + i % 26));
-        ASSERT_TRUE(writer.AddBytes("f" + std::to_string(i) + ".ogg", {text.begin(), text.end()}, error));
+        ASSERT_TRUE(writer.AddBytes(FileName(i), {text.begin(), text.end()}, error));
     }
     ASSERT_TRUE(writer.Write(work / "game.pack", error)) << error;
     Xal::CFileSystem files(work.Path() + "/Resources/", nullptr, work.Path());
@@ -81,7 +88,7 @@ TEST(ConcurrentLoad, LoaderAndMainThreadReadTheArchiveAtOnce)
         for (int pass = 0; pass < 5; ++pass)
             for (int k = 0; k < kFiles; ++k) {
                 const int i = (start + k) % kFiles;
-                Xal::IResource* resource = manager.Get("f" + std::to_string(i) + ".ogg");
+                Xal::IResource* resource = manager.Get(FileName(i));
                 ASSERT_NE(resource, nullptr);
                 ASSERT_EQ(resource->size, uint32_t(4096 + i * 13));
                 ASSERT_EQ(resource->data.back(), uint8_t('A' + i % 26));

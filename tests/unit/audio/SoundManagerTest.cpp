@@ -15,6 +15,15 @@ namespace {
 
 using XalTest::CTempData;
 
+// Text followed by a number. Built by appending: GCC 12 at -O3 reports a false -Wrestrict
+// for a literal + a temporary string.
+std::string Numbered(const char* text, size_t number)
+{
+    std::string out = text;
+    out += std::to_string(number);
+    return out;
+}
+
 // 0.3 s mono at 22050 Hz: one short effect.
 const std::vector<uint8_t>& ShortTone()
 {
@@ -55,7 +64,7 @@ protected:
     void LoadList(const std::string& sounds)
     {
         // A fresh name each time: the resource manager keeps what it has read.
-        const std::string path = "xml/sounds_" + std::to_string(++lists) + ".xml";
+        const std::string path = Numbered("xml/sounds_", size_t(++lists)) + ".xml";
         data.Write(path, "<sounds>" + sounds + "</sounds>");
         manager->LoadSounds(path);
     }
@@ -101,12 +110,12 @@ TEST_F(SoundManagerTest, ListAttributeSpellings)
     };
     std::string list;
     for (size_t i = 0; i < std::size(cases); ++i)
-        list += "<sound name=\"s" + std::to_string(i) + "\" path=\"sounds/click.ogg\" streamed=\"" +
-                cases[i].streamed + "\" looped=\"" + cases[i].looped + "\"/>";
+        list += Numbered("<sound name=\"s", i) + "\" path=\"sounds/click.ogg\" streamed=\"" + cases[i].streamed +
+                "\" looped=\"" + cases[i].looped + "\"/>";
     list += "<sound name=\"bare\" path=\"sounds/click.ogg\"/>";
     LoadList(list);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        const CSound* sound = manager->Find("s" + std::to_string(i));
+        const CSound* sound = manager->Find(Numbered("s", i));
         ASSERT_NE(sound, nullptr);
         EXPECT_EQ(sound->streamed, cases[i].isStreamed) << cases[i].streamed;
         EXPECT_EQ(sound->looped, cases[i].isLooped) << cases[i].looped;
@@ -368,11 +377,11 @@ TEST_F(SoundManagerTest, BusySourcesLeaveNewSoundsSilent)
 {
     std::string list;
     for (int i = 0; i <= kSources; ++i)
-        list += "<sound name=\"s" + std::to_string(i) + "\" path=\"sounds/click.ogg\" looped=\"yes\"/>";
+        list += Numbered("<sound name=\"s", size_t(i)) + "\" path=\"sounds/click.ogg\" looped=\"yes\"/>";
     LoadList(list);
-    for (int i = 0; i <= kSources; ++i) manager->Play("s" + std::to_string(i));
+    for (int i = 0; i <= kSources; ++i) manager->Play(Numbered("s", size_t(i)));
     EXPECT_EQ(manager->FreeSourceCount(), 0u);
-    EXPECT_FALSE(manager->Find("s" + std::to_string(kSources))->HasSource());
+    EXPECT_FALSE(manager->Find(Numbered("s", size_t(kSources)))->HasSource());
 }
 
 TEST_F(SoundManagerTest, ShutdownEmptiesTheTable)
