@@ -127,14 +127,14 @@ void CListObject::SyncThumb()
 {
     if (!scrollBar || !scrollBar->GetThumb()) return;
     CBaseObject* thumb = scrollBar->GetThumb();
-    // The thumb's length shows how much of the list is in view.
+    // The thumb's length shows how much of the list is in view; it travels inside the bar
+    // (a long thumb centred on the bar's ends would stick out of it).
     const float bar = scrollBar->GetSize().x;
     const float length = size.y + maxScroll > 0.0f ? size.y * size.y / (size.y + maxScroll) : size.y;
     const float inBar = std::min(bar, length * bar / std::max(1.0f, size.y));
     if (thumb->GetSize().x > 0.0f && bar > 0.0f) thumb->SetScaleF(inBar / thumb->GetSize().x, 1.0f, 1.0f);
-    syncingThumb = true;
-    scrollBar->SetValue(maxScroll > 0.0f ? -GetScroll() / maxScroll : 0.0f);
-    syncingThumb = false;
+    const float fraction = maxScroll > 0.0f ? -GetScroll() / maxScroll : 0.0f;
+    thumb->SetPositionF(-(bar - inBar) * 0.5f + fraction * (bar - inBar), thumb->GetPosition().y, 0.0f);
 }
 
 void CListObject::ShowVisibleRows()
@@ -163,7 +163,7 @@ void CListObject::DispatchEvent(Event event, CBaseObject* sender)
             selector->SetVisible(true);
             ShowVisibleRows();
         }
-    } else if (event.type == Event::SliderMoved && sender == scrollBar && !syncingThumb && event.data) {
+    } else if (event.type == Event::SliderMoved && sender == scrollBar && event.data) {
         SetScroll(-*static_cast<float*>(event.data) * maxScroll);
         return;
     }

@@ -58,7 +58,6 @@ private:
     CContainerObject* items = nullptr;
     CBaseObject* selector = nullptr;
     CSliderObject* scrollBar = nullptr;
-    bool syncingThumb = false;
 
     bool dragging = false;
     float pressY = 0.0f;

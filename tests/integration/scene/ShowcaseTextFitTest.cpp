@@ -4,6 +4,7 @@
 #include "Engine/core/Utf.h"
 #include "Engine/core/null/NullOperatingSystem.h"
 #include "Engine/scene/AssembledObject.h"
+#include "Engine/scene/ButtonObject.h"
 #include "Engine/scene/ContainerObject.h"
 #include "Engine/scene/WindowObject.h"
 #include "Engine/text/LabelObject.h"
@@ -54,7 +55,8 @@ SBox InkBox(Xal::CLabelObject& label, size_t& glyphs)
 void CheckLabels(Xal::CBaseObject& object, Xal::CBaseObject* panel, const std::string& locale, int& checked)
 {
     if (!object.IsVisible() && !dynamic_cast<Xal::CWindowObject*>(&object)) return;
-    if (auto* assembled = dynamic_cast<Xal::CAssembledObject*>(&object)) panel = assembled;
+    // The frame a text must stay in: the nearest panel or button around it.
+    if (dynamic_cast<Xal::CAssembledObject*>(&object) || dynamic_cast<Xal::CButtonObject*>(&object)) panel = &object;
     if (auto* label = dynamic_cast<Xal::CLabelObject*>(&object)) {
         std::u16string shown = label->GetText();
         std::erase(shown, u' ');
