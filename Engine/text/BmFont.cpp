@@ -31,8 +31,25 @@ int SFont::FindGlyph(char16_t id) const
     return -1;
 }
 
+namespace {
+uint32_t PairKey(int first, int second) { return (uint32_t(first) << 16) ^ uint32_t(second & 0xFFFF); }
+} // namespace
+
+void SFont::IndexKernings()
+{
+    kerningIndex.clear();
+    for (const SKerning& pair : kernings)
+        if (pair.first >= 0 && pair.first <= 0xFFFF && pair.second >= 0 && pair.second <= 0xFFFF)
+            kerningIndex.try_emplace(PairKey(pair.first, pair.second), pair.amount); // the first pair wins
+}
+
 int SFont::Kerning(int first, int second) const
 {
+    if (kernings.empty()) return 0;
+    if (!kerningIndex.empty()) {
+        auto it = kerningIndex.find(PairKey(first, second));
+        return it == kerningIndex.end() ? 0 : it->second;
+    }
     for (const SKerning& pair : kernings)
         if (pair.first == first && pair.second == second) return pair.amount;
     return 0;
@@ -95,6 +112,7 @@ bool ReadBmFont(const pugi::xml_node& root, const std::string& name, SFont& font
     font.kerningCount = Attr::Int(kernings, "count");
     if (kernings) CheckCount(name, "kernings", font.kerningCount, font.kernings.size());
     font.kerningCount = int(font.kernings.size());
+    font.IndexKernings();
     return true;
 }
 

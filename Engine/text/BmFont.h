@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pugi {
@@ -46,6 +47,10 @@ struct SFont {
     int FindGlyph(char16_t id) const;
     // Amount of the first kerning pair (first, second), else 0.
     int Kerning(int first, int second) const;
+    // Indexes the kerning pairs for Kerning (fonts list thousands of pairs).
+    void IndexKernings();
+
+    std::unordered_map<uint32_t, int> kerningIndex;
 };
 
 // Reads a BMFont XML description (root "font"). Problems (bad counts, glyphs out of id

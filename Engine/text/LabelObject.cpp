@@ -143,6 +143,9 @@ Color CLabelObject::GlyphColor() const
 
 void CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y, size_t& sprite)
 {
+    const Color tint = GlyphColor();
+    Color shown = tint;
+    shown.argb = (shown.argb & 0x00FFFFFFu) | (textContainer->GetColor().argb & 0xFF000000u);
     float pen = x0;
     int prev = -1;
     for (size_t i = from; i < to; ++i) {
@@ -165,15 +168,17 @@ void CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y, size_t& 
             textContainer->AddChild(glyph);
         }
         ++sprite;
+        // Sprites are reused from the previous text: only what differs is set, since every
+        // setter refreshes the sprite's placement.
         glyph->SetVisible(true);
         glyph->SetUVRect({g.u0, g.v0, g.u1, g.v1});
-        glyph->SetSizeF(g.width, g.height, 0.0f);
+        if (glyph->GetSize().x != g.width || glyph->GetSize().y != g.height) glyph->SetSizeF(g.width, g.height, 0.0f);
         const float x = float(int(kerning + pen));
         glyph->SetPositionF(x, float(g.yoffset) + y, 0.0f);
-        glyph->SetColor(GlyphColor(), true);
-        Color shown = GlyphColor();
-        shown.argb = (shown.argb & 0x00FFFFFFu) | (textContainer->GetColor().argb & 0xFF000000u);
-        glyph->SetColor(shown, false);
+        if (glyph->GetOwnColor().argb != tint.argb || glyph->GetColor().argb != shown.argb) {
+            glyph->SetColor(tint, true);
+            glyph->SetColor(shown, false);
+        }
         pen = x + float(g.xadvance + g.xoffset) + letterSpacing;
         prev = code;
     }
