@@ -95,6 +95,8 @@ bool CEngine::Start()
     players.SetNames(company, product, publisher);
     players.Load();
     players.AfterLoad();
+    // The game's own cursor shows only for a player who chose it; else the system's does.
+    cursor.SetCursorVisible(players.UsesCustomCursor());
 
     scripts.Init();
 
@@ -122,6 +124,7 @@ void CEngine::Update()
     if (frameDelta > kMaxFrameDelta) frameDelta = kMaxFrameDelta;
     totalTime += frameDelta;
     sound.Update(frameDelta);
+    cursor.UpdateImage();
     tweens.Update(frameDelta);
     videoManager.Update(static_cast<float>(frameDelta));
     scenes.Update();
@@ -137,7 +140,7 @@ void CEngine::Draw()
     const float bandWidth = std::max(screen.physical.x, screen.physical.x / screen.scale.x);
     render.BeginDesignBand(stencilQuad, bandWidth, designSize.y - 2);
     scenes.Draw();
-    // The software cursor is drawn here once the scene tree has one.
+    cursor.DrawAt(input.mouse);
     render.Flush(true);
     render.EndDesignBand();
     render.Flush(true);

@@ -4,6 +4,12 @@
 #include "Engine/core/JsonWriter.h"
 #include "Engine/core/Utf.h"
 #include "Engine/scene/BaseObject.h"
+#include "Engine/scene/ButtonObject.h"
+#include "Engine/scene/CheckBoxObject.h"
+#include "Engine/scene/InputTextObject.h"
+#include "Engine/scene/ListObject.h"
+#include "Engine/scene/SliderObject.h"
+#include "Engine/text/LabelObject.h"
 
 namespace Xal {
 
@@ -12,6 +18,19 @@ void WriteVector(CJsonWriter& json, const char* key, const Vector& v)
 {
     json.BeginObject(key).Value("x", v.x).Value("y", v.y).EndObject();
 }
+// What a widget shows or holds, for tests that drive it with input.
+void WriteWidgetState(CJsonWriter& json, const CBaseObject& object)
+{
+    if (const auto* label = dynamic_cast<const CLabelObject*>(&object)) json.Value("text", Utf16ToUtf8(label->GetText()));
+    else if (const auto* input = dynamic_cast<const CInputTextObject*>(&object))
+        json.Value("text", Utf16ToUtf8(input->GetText())).Value("focused", input->IsFocused());
+    else if (const auto* slider = dynamic_cast<const CSliderObject*>(&object)) json.Value("value", slider->GetValue());
+    else if (const auto* list = dynamic_cast<const CListObject*>(&object))
+        json.Value("scroll", list->GetScroll()).Value("max_scroll", list->GetMaxScroll());
+    else if (const auto* button = dynamic_cast<const CButtonObject*>(&object)) json.Value("state", button->GetState());
+    else if (const auto* box = dynamic_cast<const CCheckBoxObject*>(&object)) json.Value("state", box->GetState());
+}
+
 void WriteObject(CJsonWriter& json, const CBaseObject& object)
 {
     json.BeginObject();
@@ -26,6 +45,7 @@ void WriteObject(CJsonWriter& json, const CBaseObject& object)
     json.Value("layer", object.GetLayer());
     json.Value("visible", object.IsVisible());
     json.Value("alpha", int(object.GetColor().A()));
+    WriteWidgetState(json, object);
     if (object.ChildCount() > 0) {
         json.BeginArray("children");
         for (size_t i = 0; i < object.ChildCount(); ++i) WriteObject(json, *object.ChildAt(i));

@@ -37,30 +37,7 @@ bool CBaseObject::IsContains(const Vector& point)
     return PolygonContains(corners.data(), corners.size(), point);
 }
 
-int CBaseObject::OnMouseMove()
-{
-    return ForEachTopMostFirst([](CBaseObject& child) { return child.OnMouseMove(); });
-}
-
-int CBaseObject::OnMouseDown(int button)
-{
-    return ForEachTopMostFirst([button](CBaseObject& child) { return child.OnMouseDown(button); });
-}
-
-int CBaseObject::OnMouseUp(int button)
-{
-    return ForEachTopMostFirst([button](CBaseObject& child) { return child.OnMouseUp(button); });
-}
-
-int CBaseObject::OnKeyUp(int key)
-{
-    return ForEachTopMostFirst([key](CBaseObject& child) { return child.OnKeyUp(key); });
-}
-
-int CBaseObject::OnKeyDown(int key)
-{
-    return ForEachTopMostFirst([key](CBaseObject& child) { return child.OnKeyDown(key); });
-}
+// The mouse and key handlers live in BaseObjectInput.cpp.
 
 void CBaseObject::OnDeviceLost()
 {

@@ -6,6 +6,7 @@
 #include "Engine/scene/Transform.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,13 +150,19 @@ public:
 
 protected:
     bool IsIterating() const { return iterating; }
+    // The base mouse-button handler, shared by OnMouseDown and OnMouseUp.
+    int OnMouseButton(int button, bool down);
+    // Offers an input call to the children top-most first; a child's own claim (2) is
+    // reported with DispatchEvent(Event(claimedEvent), child) and becomes 3.
+    int WalkChildrenForInput(int claimedEvent, const std::function<int(CBaseObject&)>& call);
     // Applies the reorder a request implies for one of our children, or queues it while a
     // pass walks the children.
     void ReorderChild(int code, CBaseObject* child, CBaseObject* other);
     void SortChildren();
-    // Visits children from the top-most down, skipping destroyed ones, for input handlers.
+    // Visits children from the top-most down, skipping destroyed ones, for input handlers:
+    // results 0 and 1 go on to the next child, any other ends the walk and names the child.
     template <typename Visit>
-    int ForEachTopMostFirst(Visit visit);
+    int ForEachTopMostFirst(Visit visit, CBaseObject** claimer = nullptr);
     // A pass over the children starts and ends; the end frees what was removed during it.
     // Passes may nest (a handler can start another pass on the same object).
     bool BeginPass();
@@ -200,15 +207,18 @@ private:
 };
 
 template <typename Visit>
-int CBaseObject::ForEachTopMostFirst(Visit visit)
+int CBaseObject::ForEachTopMostFirst(Visit visit, CBaseObject** claimer)
 {
     const bool wasIterating = BeginPass();
     int result = 0;
     for (size_t i = children.size(); i-- > 0;) {
         if (i >= children.size()) continue; // a handler removed children
         if (children[i]->destroyed) continue;
-        result = visit(*children[i]);
-        if (result != 0) break;
+        const int r = visit(*children[i]);
+        if (r == 0 || r == 1) continue;
+        result = r;
+        if (claimer) *claimer = children[i].get();
+        break;
     }
     EndPass(wasIterating);
     return result;

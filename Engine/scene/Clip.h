@@ -30,6 +30,10 @@ public:
 
     explicit CClip(std::string name = "UnnamedObject");
 
+    void DispatchEvent(Event event, CBaseObject* sender) override
+    {
+        if (parent) parent->DispatchEvent(std::move(event), sender);
+    }
     int Update() override;
     void LoadAttributes(const pugi::xml_node& element) override;
     void OnChildRemoved(CBaseObject* child) override;

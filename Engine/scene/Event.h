@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace Xal {
 
@@ -22,9 +23,23 @@ struct Event {
         Named = 12,
     };
 
+    // An input event of the given type.
+    Event(int eventType = MouseDown, void* payload = nullptr) : data(payload), type(eventType) {}
+    // A named event ("disabled_click", "drag_complete", ...).
+    Event(std::string eventName, void* payload = nullptr) : name(std::move(eventName)), data(payload), type(Named) {}
+    Event(const char* eventName, void* payload = nullptr) : Event(std::string(eventName), payload) {}
+
     std::string name = "Base Event";
     void* data = nullptr;
     int type = MouseDown;
 };
+
+// What the mouse and key handlers return.
+namespace InputResult {
+constexpr int NotHandled = 0;     // the caller goes on with the next object
+constexpr int Ignored = 1;        // invisible or disabled
+constexpr int Handled = 2;        // claimed by the object itself
+constexpr int ByDescendant = 3;   // claimed below it, already reported upward
+} // namespace InputResult
 
 } // namespace Xal

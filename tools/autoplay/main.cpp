@@ -99,7 +99,9 @@ void ToPixels(const Xal::CEngine& engine, float x, float y, int& px, int& py)
     py = int(std::lround(y * engine.screen.scale.y + engine.screen.physical.y / 2));
 }
 
-void Feed(Xal::CEngine& engine, Xal::COperatingSystem& os, const autoplay::SScriptEvent& step)
+// Puts one script step into SDL's event queue, where the window layer takes it from like
+// any real event.
+void Feed(Xal::CEngine& engine, const autoplay::SScriptEvent& step)
 {
     using Kind = autoplay::SScriptEvent::Kind;
     SDL_Event event{};
@@ -107,13 +109,13 @@ void Feed(Xal::CEngine& engine, Xal::COperatingSystem& os, const autoplay::SScri
     case Kind::Move:
         event.type = SDL_MOUSEMOTION;
         ToPixels(engine, step.x, step.y, event.motion.x, event.motion.y);
-        os.HandleEvent(event, nullptr);
+        SDL_PushEvent(&event);
         break;
     case Kind::Down:
     case Kind::Up:
         event.type = step.kind == Kind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         event.button.button = step.value == 2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
-        os.HandleEvent(event, nullptr);
+        SDL_PushEvent(&event);
         break;
     case Kind::Key:
         event.type = SDL_KEYDOWN;
@@ -122,29 +124,32 @@ void Feed(Xal::CEngine& engine, Xal::COperatingSystem& os, const autoplay::SScri
             Xal::Info("autoplay: virtual key 0x%x has no key on this keyboard", step.value);
             break;
         }
-        {
-            // Printable keys type their lower-case character, as an unshifted key press does.
-            char typed[2] = {0, 0};
-            if (event.key.keysym.sym >= SDLK_SPACE && event.key.keysym.sym < 0x7F) typed[0] = char(event.key.keysym.sym);
-            os.HandleEvent(event, typed[0] ? typed : nullptr);
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+        SDL_PushEvent(&event);
+        // Printable keys type their lower-case character, as an unshifted key press does.
+        if (event.key.keysym.sym >= SDLK_SPACE && event.key.keysym.sym < 0x7F) {
+            SDL_Event text{};
+            text.type = SDL_TEXTINPUT;
+            text.text.text[0] = char(event.key.keysym.sym);
+            SDL_PushEvent(&text);
         }
         event.type = SDL_KEYUP;
-        os.HandleEvent(event, nullptr);
+        SDL_PushEvent(&event);
         break;
     case Kind::Text:
         event.type = SDL_TEXTINPUT;
         std::snprintf(event.text.text, sizeof(event.text.text), "%s", step.text.c_str());
-        os.HandleEvent(event, nullptr);
+        SDL_PushEvent(&event);
         break;
     case Kind::Wheel:
         event.type = SDL_MOUSEWHEEL;
         event.wheel.y = step.value;
-        os.HandleEvent(event, nullptr);
+        SDL_PushEvent(&event);
         break;
     case Kind::Close:
         event.type = SDL_WINDOWEVENT;
         event.window.event = SDL_WINDOWEVENT_CLOSE;
-        os.HandleEvent(event, nullptr);
+        SDL_PushEvent(&event);
         break;
     }
 }
@@ -222,9 +227,10 @@ int main(int argc, char** argv)
     std::sort(script.begin(), script.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
     int failedShots = 0;
     for (int frame = 0; frame < options.frames && !engine->quit; ++frame) {
-        SDL_Event pending;
-        while (SDL_PollEvent(&pending)) os.HandleEvent(pending, nullptr);
-        while (next < script.size() && script[next].frame == frame) Feed(*engine, os, script[next++]);
+        while (next < script.size() && script[next].frame == frame) Feed(*engine, script[next++]);
+        // Everything queued for this frame is handled before it is drawn (a real loop would
+        // take one event a turn; a script wants its frame numbers to hold).
+        while (os.HandleNextEvent() != 0 && !engine->quit) {}
         if (engine->quit) break;
         clock->Advance(stepMs);
         engine->Update();

@@ -22,13 +22,6 @@ char16_t ControlCharacter(int virtualKey)
     }
 }
 
-char16_t FirstUnit(const char* utf8)
-{
-    if (!utf8 || !*utf8) return 0;
-    const std::u16string text = Utf8ToUtf16(utf8);
-    return text.empty() ? 0 : text[0];
-}
-
 } // namespace
 
 COperatingSystem::COperatingSystem(CEngine& owner) : engine(owner) {}
@@ -82,21 +75,9 @@ void COperatingSystem::RunMessageLoop()
 {
     while (!engine.quit) {
         if (pollExternal) pollExternal();
-        SDL_Event event;
-        if (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) {
-                engine.RequestQuit();
-                break;
-            }
-            // A key press and the text it typed arrive as two events: take the text along
-            // so the character is known before the key is reported.
-            SDL_Event text;
-            const bool hasText = event.type == SDL_KEYDOWN &&
-                                 SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1;
-            HandleEvent(event, hasText ? text.text.text : nullptr);
-        } else {
-            SDL_Delay(kIdleSleepMs);
-        }
+        const uint32_t handled = HandleNextEvent();
+        if (handled == SDL_QUIT) break;
+        if (handled == 0) SDL_Delay(kIdleSleepMs);
         if (engine.paused) {
             SDL_Delay(kPausedSleepMs);
             continue;
@@ -105,6 +86,28 @@ void COperatingSystem::RunMessageLoop()
         engine.Update();
         engine.Draw();
     }
+}
+
+uint32_t COperatingSystem::HandleNextEvent()
+{
+    SDL_Event event;
+    if (SDL_PollEvent(&event) != 1) return 0;
+    SDL_Event next;
+    const auto peek = [&next] { return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1; };
+    // A burst of movement is one move: only where the mouse ended up matters, and a click
+    // or key behind the burst must not wait a frame per move.
+    if (event.type == SDL_MOUSEMOTION)
+        while (peek() && next.type == SDL_MOUSEMOTION)
+            SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+    // A key press and the text it typed arrive as two neighbouring events: the text is
+    // the key's only when it comes right after it, never from further down the queue.
+    if (event.type == SDL_KEYDOWN && peek() && next.type == SDL_TEXTINPUT) {
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+        HandleEvent(event, next.text.text);
+    } else {
+        HandleEvent(event, nullptr);
+    }
+    return event.type;
 }
 
 void COperatingSystem::PollFullscreenMouse()
@@ -140,25 +143,31 @@ void COperatingSystem::HandleEvent(const SDL_Event& event, const char* typedText
         break;
     case SDL_KEYDOWN: {
         int vk = VirtualKeyFromSdl(event.key.keysym.sym);
-        char16_t typed = FirstUnit(typedText);
-        if (vk == 0 && typed != 0) vk = kVirtualKeyPacket;
-        if (typed == 0) typed = ControlCharacter(vk);
-        if (vk != 0) engine.OnWindowKeyDown(vk, typed);
+        const std::u16string typed = Utf8ToUtf16(typedText ? typedText : "");
+        // A key without a virtual key of its own that still types (accented keys of other
+        // layouts) is reported as the text-packet key.
+        if (vk == 0 && !typed.empty()) vk = kVirtualKeyPacket;
+        if (vk == 0) break;
+        pressedKeys[event.key.keysym.scancode] = vk;
+        engine.OnWindowKeyDown(vk, typed.empty() ? ControlCharacter(vk) : typed[0]);
+        // Further units of the same text (input methods commit several at once).
+        TypeUnits(std::u16string_view(typed).substr(typed.empty() ? 0 : 1));
         break;
     }
     case SDL_KEYUP: {
-        const int vk = VirtualKeyFromSdl(event.key.keysym.sym);
+        // The key-up names the key its press reported, whatever the layout says now.
+        int vk = VirtualKeyFromSdl(event.key.keysym.sym);
+        if (auto pressed = pressedKeys.find(event.key.keysym.scancode); pressed != pressedKeys.end()) {
+            vk = pressed->second;
+            pressedKeys.erase(pressed);
+        }
         if (vk != 0) engine.OnWindowKeyUp(vk);
         break;
     }
-    case SDL_TEXTINPUT: {
+    case SDL_TEXTINPUT:
         // Text typed without a key press of its own (compose key, input methods).
-        for (char16_t unit : Utf8ToUtf16(event.text.text)) {
-            engine.OnWindowKeyDown(kVirtualKeyPacket, unit);
-            engine.OnWindowKeyUp(kVirtualKeyPacket);
-        }
+        TypeUnits(Utf8ToUtf16(event.text.text));
         break;
-    }
     case SDL_MOUSEMOTION:
         engine.OnWindowMouseMove(float(event.motion.x), float(event.motion.y));
         break;
@@ -174,6 +183,14 @@ void COperatingSystem::HandleEvent(const SDL_Event& event, const char* typedText
         break;
     default:
         break;
+    }
+}
+
+void COperatingSystem::TypeUnits(std::u16string_view units)
+{
+    for (char16_t unit : units) {
+        engine.OnWindowKeyDown(kVirtualKeyPacket, unit);
+        engine.OnWindowKeyUp(kVirtualKeyPacket);
     }
 }
 

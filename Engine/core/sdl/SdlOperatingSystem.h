@@ -3,8 +3,11 @@
 #include "Engine/core/OperatingSystem.h"
 
 #include <SDL_events.h>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace Xal {
 
@@ -29,6 +32,9 @@ public:
     void RaiseWindow() override;
     SDL_Window* NativeWindow() const override { return window; }
 
+    // Takes one event from SDL's queue (a run of mouse moves counts as one, the text a key
+    // press typed goes with it) and handles it. Its SDL type, 0 when the queue was empty.
+    uint32_t HandleNextEvent();
     // Turns one SDL event into engine calls. typedText is the text the same key press
     // typed (taken from the queue by the loop), or null.
     void HandleEvent(const SDL_Event& event, const char* typedText);
@@ -37,11 +43,15 @@ public:
 
 private:
     void PollFullscreenMouse();
+    // Each unit as a press and release of the text-packet key.
+    void TypeUnits(std::u16string_view units);
 
     CEngine& engine;
     SDL_Window* window = nullptr;
     bool videoStarted = false;
     std::string lastError;
+    // The virtual key each held key reported on its press, by scan code.
+    std::map<int, int> pressedKeys;
 };
 
 } // namespace Xal

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/scene/BaseObject.h"
+
+#include <string>
+
+namespace Xal {
+
+class CLabelObject;
+
+// A one-line text field: a click on its background focuses it, typed characters from the
+// allowed set are inserted at a blinking cursor, Backspace/Delete/Left/Right edit.
+class CInputTextObject : public CBaseObject {
+public:
+    static constexpr float kBlinkSeconds = 0.7f;
+    static constexpr int kDefaultMaxLength = 10;
+
+    explicit CInputTextObject(std::string name = "UnnamedObject");
+
+    int OnMouseUp(int button) override;
+    int OnKeyDown(int key) override;
+    int Update() override;
+    void OnLoaded() override;
+    void LoadAttributes(const pugi::xml_node& element) override;
+
+    const std::u16string& GetText() const { return text; }
+    // Sets the text and puts the cursor at its end.
+    void SetText(const std::u16string& value);
+    void SetMaxLength(int length) { maxLength = length; }
+    void SetAllowed(const std::u16string& characters) { allowed = characters; }
+    bool IsFocused() const { return focused; }
+    int GetCursorIndex() const { return cursorIndex; }
+
+private:
+    void TextChanged();
+    void RestartBlink();
+    void PlaceCursor();
+
+    int cursorIndex = 0;
+    bool blinkShown = false;
+    float blinkTimer = kBlinkSeconds;
+    std::u16string text;
+    CLabelObject* label = nullptr;
+    CLabelObject* cursorLabel = nullptr;
+    CBaseObject* background = nullptr;
+    bool focused = false;
+    int maxLength = kDefaultMaxLength;
+    std::u16string allowed;
+};
+
+} // namespace Xal

@@ -1,0 +1,95 @@
+#include "Engine/scene/WindowObject.h"
+
+#include "Engine/core/Engine.h"
+#include "Engine/core/XmlAttributes.h"
+
+#include <algorithm>
+
+namespace Xal {
+
+namespace {
+// The dimming covers 1366 x 768 units around the centre: wider than the design width, so
+// it also covers the extra width a wide window shows.
+constexpr float kDimHalfWidth = 683.0f;
+constexpr float kDimHalfHeight = 384.0f;
+} // namespace
+
+CWindowObject::CWindowObject(std::string objectName) : CBaseObject(std::move(objectName)) {}
+
+void CWindowObject::LoadAttributes(const pugi::xml_node& element)
+{
+    modal = Attr::Bool(element, "modal");
+    darker = Attr::Bool(element, "darker");
+    // A window starts hidden.
+    SetScaleF(0.0f, 0.0f, 1.0f);
+    disabled = true;
+    visible = false;
+}
+
+int CWindowObject::OnMouseMove() { return Blocking(CBaseObject::OnMouseMove()); }
+int CWindowObject::OnMouseDown(int button) { return Blocking(CBaseObject::OnMouseDown(button)); }
+int CWindowObject::OnMouseUp(int button) { return Blocking(CBaseObject::OnMouseUp(button)); }
+
+int CWindowObject::Update()
+{
+    if (transition.Running()) {
+        transition.Advance(HasEngine() ? float(GetEngine().frameDelta) : 0.0f);
+        if (IsDestroyed()) return 0; // hidden for good; the parent deletes it
+        ApplyTransition();
+    }
+    return Blocking(CBaseObject::Update());
+}
+
+void CWindowObject::ApplyTransition()
+{
+    const SWindowTransition::SValues& now = transition.Current();
+    SetScaleF(now.scale, now.scale, 1.0f);
+    Color c = ownColor;
+    c.argb = (c.argb & 0x00FFFFFFu) | (uint32_t(std::clamp(now.alpha, 0.0f, 255.0f)) << 24);
+    SetColor(c, true);
+    darkness = now.darkness;
+}
+
+void CWindowObject::Show()
+{
+    BringForward();
+    OnShowStart();
+    SetDisabled(false);
+    visible = true;
+    SetColor(Color(0, 255, 255, 255), true);
+    const SWindowTransition::SValues from{transform.scale.x, 0.0f, darkness};
+    transition.Start(from, {1.0f, 255.0f, kMaxDarkness}, kTransitionSeconds, [this] { OnShown(); });
+}
+
+void CWindowObject::Hide()
+{
+    OnHideStart();
+    SetDisabled(true);
+    const SWindowTransition::SValues from{transform.scale.x, float(ownColor.A()), darkness};
+    transition.Start(from, {1.2f, 0.0f, 0.0f}, kTransitionSeconds, [this] {
+        OnHidden();
+        visible = false;
+        SetDisabled(true);
+        // Only a window in the tree is destroyed: its parent deletes it after this pass.
+        if (destroyOnHide && parent) Destroy();
+    });
+}
+
+void CWindowObject::DrawDimming()
+{
+    if (!HasEngine()) return;
+    CRender& render = GetEngine().render;
+    const uint32_t alpha = uint32_t(std::clamp(darkness, 0.0f, kMaxDarkness));
+    SetRectangle(dimming, -kDimHalfWidth, -kDimHalfHeight, kDimHalfWidth, kDimHalfHeight, render.FlipY(), alpha << 24);
+    render.SetBlendMode(CRender::kBlendNormal);
+    render.DrawMesh(nullptr, dimming);
+}
+
+int CWindowObject::Draw()
+{
+    if (!visible) return 1;
+    if (darker) DrawDimming();
+    return CBaseObject::Draw();
+}
+
+} // namespace Xal

@@ -1,0 +1,246 @@
+#include "Engine/text/LabelObject.h"
+
+#include "Engine/core/Engine.h"
+#include "Engine/core/Utf.h"
+#include "Engine/core/XmlAttributes.h"
+#include "Engine/render/TextureResource.h"
+#include "Engine/scene/ContainerObject.h"
+#include "Engine/scene/GraphicsObject.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+namespace Xal {
+
+CLabelObject::CLabelObject(std::string objectName) : CBaseObject(std::move(objectName)) {}
+
+CLabelObject::~CLabelObject()
+{
+    // The character sprites hold the page too; they go with the children.
+    if (page && HasEngine()) GetEngine().resources->Release(page);
+}
+
+void CLabelObject::SetFont(const std::string& fontName, const std::u16string& newText)
+{
+    SetFont(HasEngine() ? GetEngine().fonts.Get(fontName) : std::make_shared<const SFont>(), newText);
+}
+
+void CLabelObject::SetFont(std::shared_ptr<const SFont> newFont, const std::u16string& newText)
+{
+    if (!textContainer) {
+        auto container = std::make_unique<CContainerObject>("TextContainer");
+        container->SetAnchor(HS_UL);
+        textContainer = container.get();
+        AddChild(std::move(container));
+    }
+    font = std::move(newFont);
+    letterSpacing = font->letterSpacing;
+    halfSize = font->halfSize;
+    spaceWidth = font->spaceWidth;
+    lineHeight = font->lineHeight;
+    if (page && HasEngine()) GetEngine().resources->Release(page);
+    page = nullptr;
+    if (HasEngine() && !font->texturePath.empty()) {
+        IResource* resource = GetEngine().resources->Get(font->texturePath);
+        page = dynamic_cast<CTextureResource*>(resource);
+        if (!page && resource) GetEngine().resources->Release(resource);
+    }
+    SetText(newText);
+}
+
+void CLabelObject::SetText(const std::u16string& newText)
+{
+    text = newText;
+    codes.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u' ') codes[i] = kSpace;
+        else if (c == u'\n') codes[i] = kNewline;
+        else if (!font) codes[i] = kMissing;
+        else {
+            const int index = font->FindGlyph(c);
+            codes[i] = index < 0 ? kMissing : index;
+        }
+    }
+    Layout();
+}
+
+float CLabelObject::Measure(size_t from, size_t to) const
+{
+    float w = 0.0f, widest = 0.0f;
+    int prev = -1;
+    to = std::min(to, codes.size());
+    for (size_t i = from; i < to; ++i) {
+        const int code = codes[i];
+        if (code == kSpace) {
+            w += float(spaceWidth);
+        } else if (code == kNewline) {
+            widest = std::max(widest, w);
+            w = 0.0f;
+        } else if (code >= 0) {
+            const SGlyph& g = font->glyphs[size_t(code)];
+            const float x = float(g.xadvance + g.xoffset) + letterSpacing + w;
+            w = prev >= 0 ? float(font->Kerning(font->glyphs[size_t(prev)].id, g.id)) + float(int(x)) : x;
+            prev = code;
+        }
+    }
+    return std::max(widest, w);
+}
+
+std::vector<std::pair<size_t, size_t>> CLabelObject::BreakLines() const
+{
+    std::vector<std::pair<size_t, size_t>> lines;
+    size_t start = 0;
+    while (start < codes.size()) {
+        float w = 0.0f;
+        int prev = -1;
+        size_t lastSpace = SIZE_MAX;
+        size_t end = codes.size(), next = codes.size();
+        for (size_t i = start; i < codes.size(); ++i) {
+            const int code = codes[i];
+            if (code == kNewline) {
+                end = i;
+                next = i + 1;
+                break;
+            }
+            if (code == kSpace) {
+                lastSpace = i;
+                w += float(spaceWidth);
+            } else if (code >= 0) {
+                const SGlyph& g = font->glyphs[size_t(code)];
+                const float x = float(g.xadvance + g.xoffset) + letterSpacing + w;
+                w = prev >= 0 ? float(font->Kerning(font->glyphs[size_t(prev)].id, g.id)) + float(int(x)) : x;
+                prev = code;
+            }
+            if (maxWidth > 0.0f && w >= maxWidth && i + 1 < codes.size()) {
+                if (lastSpace != SIZE_MAX && lastSpace > start) {
+                    end = lastSpace; // the space itself is dropped
+                    next = lastSpace + 1;
+                } else {
+                    // One word longer than the line: cut where the limit was reached, keeping
+                    // at least one character so the walk always moves on.
+                    end = std::max(i, start + 1);
+                    next = end;
+                }
+                break;
+            }
+        }
+        lines.emplace_back(start, end);
+        start = next;
+        if (start == codes.size() && end < codes.size() && codes[end] == kNewline) lines.emplace_back(start, start);
+    }
+    return lines;
+}
+
+Color CLabelObject::GlyphColor() const
+{
+    // The colour's alpha reaches the sprites through the container; the sprites' own
+    // colour carries the tint only, so a fading label fades once, not twice.
+    Color tint = color;
+    tint.argb |= 0xFF000000u;
+    return tint;
+}
+
+void CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y, size_t& sprite)
+{
+    const Color tint = GlyphColor();
+    Color shown = tint;
+    shown.argb = (shown.argb & 0x00FFFFFFu) | (textContainer->GetColor().argb & 0xFF000000u);
+    float pen = x0;
+    int prev = -1;
+    for (size_t i = from; i < to; ++i) {
+        const int code = codes[i];
+        if (code == kSpace) {
+            pen += letterSpacing + float(spaceWidth);
+            continue;
+        }
+        if (code < 0) continue;
+        if (!page) continue; // the missing page was reported when the font was set
+        const SGlyph& g = font->glyphs[size_t(code)];
+        const float kerning = prev >= 0 ? float(font->Kerning(font->glyphs[size_t(prev)].id, g.id)) : 0.0f;
+        CGraphicsObject* glyph = nullptr;
+        if (sprite < textContainer->ChildCount()) {
+            glyph = static_cast<CGraphicsObject*>(textContainer->ChildAt(sprite));
+        } else {
+            glyph = new CGraphicsObject("char");
+            glyph->SetTextureResource(page);
+            glyph->SetHotSpot(HS_UL);
+            textContainer->AddChild(glyph);
+        }
+        ++sprite;
+        // Sprites are reused from the previous text: only what differs is set, since every
+        // setter refreshes the sprite's placement.
+        glyph->SetVisible(true);
+        glyph->SetUVRect({g.u0, g.v0, g.u1, g.v1});
+        if (glyph->GetSize().x != g.width || glyph->GetSize().y != g.height) glyph->SetSizeF(g.width, g.height, 0.0f);
+        const float x = float(int(kerning + pen));
+        glyph->SetPositionF(x, float(g.yoffset) + y, 0.0f);
+        if (glyph->GetOwnColor().argb != tint.argb || glyph->GetColor().argb != shown.argb) {
+            glyph->SetColor(tint, true);
+            glyph->SetColor(shown, false);
+        }
+        pen = x + float(g.xadvance + g.xoffset) + letterSpacing;
+        prev = code;
+    }
+}
+
+void CLabelObject::Layout()
+{
+    lastHotSpot = hotSpot;
+    if (!textContainer || !font) return;
+    const std::vector<std::pair<size_t, size_t>> lines = BreakLines();
+    std::vector<float> widths;
+    float widest = 0.0f;
+    for (const auto& [from, to] : lines) {
+        widths.push_back(Measure(from, to));
+        widest = std::max(widest, widths.back());
+    }
+    // The sprites of the previous text are reused; the ones left over are hidden.
+    size_t sprite = 0;
+    const int column = (hotSpot >= HS_UL && hotSpot <= HS_DR) ? hotSpot % 3 : 1;
+    // Lines stack downward from the top of the label's box, centred in its extra half size.
+    float y = float(halfSize) * 0.5f;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const float x0 = column == 0 ? 0.0f : column == 1 ? (widest - widths[k]) * 0.5f : widest - widths[k];
+        PlaceLine(lines[k].first, lines[k].second, x0, y, sprite);
+        y += float(lineHeight);
+    }
+    for (size_t i = sprite; i < textContainer->ChildCount(); ++i) textContainer->ChildAt(i)->SetVisible(false);
+    lineCount = lines.size();
+    textContainer->SetPositionF(0.0f, 0.0f, 0.0f);
+    SetSizeF(widest, float(lineCount) * float(lineHeight) + float(halfSize), 0.0f);
+}
+
+void CLabelObject::OnHotSpotChanged()
+{
+    if (hotSpot != lastHotSpot) Layout();
+}
+
+void CLabelObject::OnColorChanged()
+{
+    if (!textContainer) return;
+    const Color tint = GlyphColor();
+    for (size_t i = 0; i < textContainer->ChildCount(); ++i) {
+        CBaseObject* glyph = textContainer->ChildAt(i);
+        // Set without passing on: the tree's own pass hands the alpha down after us.
+        glyph->SetColor(tint, true);
+    }
+}
+
+void CLabelObject::LoadAttributes(const pugi::xml_node& element)
+{
+    const std::string fontName = Attr::String(element, "font", HasEngine() ? GetEngine().defaultFont : std::string());
+    const std::string value = Attr::String(element, "text");
+    std::u16string shown;
+    if (!value.empty() && value[0] == '#' && HasEngine()) shown = GetEngine().localization.GetText(value.substr(1));
+    else shown = Utf8ToUtf16(value);
+    SetFont(fontName, shown);
+    const bool relayout = Attr::Has(element, "letter_spacing") || Attr::Has(element, "space_size") ||
+                          Attr::Has(element, "max_width");
+    if (Attr::Has(element, "letter_spacing")) letterSpacing = Attr::Float(element, "letter_spacing");
+    if (Attr::Has(element, "space_size")) spaceWidth = int(Attr::Float(element, "space_size"));
+    if (Attr::Has(element, "max_width")) maxWidth = Attr::Float(element, "max_width");
+    if (relayout) SetText(text);
+}
+
+} // namespace Xal

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Engine/scene/BaseObject.h"
+#include "Engine/text/BmFont.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Xal {
+
+class CContainerObject;
+class CTextureResource;
+
+// Text in a bitmap font: one sprite per character, children of an inner container, so
+// the text moves, scales, rotates and fades with the tree. The label's hot spot chooses
+// the alignment (left, centre or right column). Labels never take mouse input.
+class CLabelObject : public CBaseObject {
+public:
+    // Glyph codes besides glyph indices.
+    static constexpr int kSpace = -1;
+    static constexpr int kNewline = -2;
+    static constexpr int kMissing = -3;
+
+    explicit CLabelObject(std::string name = "UnnamedObject");
+    ~CLabelObject() override;
+
+    void OnHotSpotChanged() override;
+    void OnColorChanged() override;
+    void LoadAttributes(const pugi::xml_node& element) override;
+    bool IsInputTransparent() const override { return true; }
+
+    // Takes the font's metrics and page texture, then shows text. An empty font (unknown
+    // name) lays out nothing.
+    void SetFont(std::shared_ptr<const SFont> font, const std::u16string& text);
+    void SetFont(const std::string& fontName, const std::u16string& text);
+    void SetText(const std::u16string& text);
+    const std::u16string& GetText() const { return text; }
+    // Width of the characters [from, to); the widest line when they hold line breaks.
+    float Measure(size_t from, size_t to) const;
+    float Measure() const { return Measure(0, codes.size()); }
+
+    void SetMaxWidth(float width) { maxWidth = width; }
+    float GetMaxWidth() const { return maxWidth; }
+    void SetLetterSpacing(float spacing) { letterSpacing = spacing; }
+    void SetSpaceWidth(int width) { spaceWidth = width; }
+    int GetLineHeight() const { return lineHeight; }
+    size_t GetLineCount() const { return lineCount; }
+    CContainerObject* GetTextContainer() const { return textContainer; }
+
+private:
+    void Layout();
+    // Lines [from, to) as the wrapping width and line feeds cut the codes.
+    std::vector<std::pair<size_t, size_t>> BreakLines() const;
+    void PlaceLine(size_t from, size_t to, float x0, float y, size_t& sprite);
+    Color GlyphColor() const;
+
+    std::u16string text;
+    std::vector<int> codes;
+    CContainerObject* textContainer = nullptr;
+    std::shared_ptr<const SFont> font;
+    CTextureResource* page = nullptr;
+    float letterSpacing = 10.0f;
+    int halfSize = 10;
+    int spaceWidth = 8;
+    int lineHeight = 22;
+    float maxWidth = 0.0f;
+    int lastHotSpot = -1;
+    size_t lineCount = 0;
+};
+
+} // namespace Xal

@@ -1,0 +1,105 @@
+// The widget showcase on the game's own built data, in every language the game ships:
+// every text is drawn with the font's own glyphs and stays inside the panel it sits on.
+#include "App/Launch.h"
+#include "Engine/core/Utf.h"
+#include "Engine/core/null/NullOperatingSystem.h"
+#include "Engine/scene/AssembledObject.h"
+#include "Engine/scene/ButtonObject.h"
+#include "Engine/scene/ContainerObject.h"
+#include "Engine/scene/WindowObject.h"
+#include "Engine/text/LabelObject.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+struct SBox {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    void Add(const Xal::Vector& p)
+    {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+};
+
+SBox WorldBox(Xal::CBaseObject& object)
+{
+    object.IsContains({});
+    SBox box;
+    for (const Xal::Vector& corner : object.GetCorners()) box.Add(corner);
+    return box;
+}
+
+// The glyph sprites a label shows, in world units.
+SBox InkBox(Xal::CLabelObject& label, size_t& glyphs)
+{
+    SBox box;
+    Xal::CContainerObject* text = label.GetTextContainer();
+    for (size_t i = 0; text && i < text->ChildCount(); ++i) {
+        Xal::CBaseObject* glyph = text->ChildAt(i);
+        if (!glyph->IsVisible()) continue;
+        ++glyphs;
+        const SBox g = WorldBox(*glyph);
+        box.Add({g.left, g.top});
+        box.Add({g.right, g.bottom});
+    }
+    return box;
+}
+
+// Labels under a hidden object (rows scrolled out of the list) are not on the screen.
+void CheckLabels(Xal::CBaseObject& object, Xal::CBaseObject* panel, const std::string& locale, int& checked)
+{
+    if (!object.IsVisible() && !dynamic_cast<Xal::CWindowObject*>(&object)) return;
+    // The frame a text must stay in: the nearest panel or button around it.
+    if (dynamic_cast<Xal::CAssembledObject*>(&object) || dynamic_cast<Xal::CButtonObject*>(&object)) panel = &object;
+    if (auto* label = dynamic_cast<Xal::CLabelObject*>(&object)) {
+        std::u16string shown = label->GetText();
+        std::erase(shown, u' ');
+        std::erase(shown, u'\n');
+        size_t glyphs = 0;
+        const SBox ink = InkBox(*label, glyphs);
+        EXPECT_EQ(glyphs, shown.size()) << locale << ": every character of '" << Xal::Utf16ToUtf8(label->GetText())
+                                        << "' has a glyph";
+        if (panel && glyphs > 0) {
+            const SBox frame = WorldBox(*panel);
+            const std::string what = locale + ": '" + Xal::Utf16ToUtf8(label->GetText()) + "' in " + panel->GetId();
+            EXPECT_GE(ink.left, frame.left) << what;
+            EXPECT_LE(ink.right, frame.right) << what;
+            EXPECT_GE(ink.top, frame.top) << what;
+            EXPECT_LE(ink.bottom, frame.bottom) << what;
+            ++checked;
+        }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) CheckLabels(*object.ChildAt(i), panel, locale, checked);
+}
+
+TEST(ShowcaseTextFit, EveryTextOfTheWidgetShowcaseFitsItsPanelInEveryLanguage)
+{
+    if (!std::filesystem::exists(std::string(XAL_RUN_DIR) + "/game.pack")) GTEST_SKIP() << "the game data is not built";
+    for (const std::string locale : {"en", "ru"}) {
+        Xal::SEngineSetup setup;
+        setup.workingFolder = XAL_RUN_DIR;
+        setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
+        auto engine = velkar::BuildGameEngine(std::move(setup));
+        engine->screen.locale = locale;
+        ASSERT_TRUE(engine->Start());
+        ASSERT_EQ(engine->localization.GetLocale(), locale);
+        auto screen = std::make_unique<Xal::CBaseObject>("screen");
+        screen->LoadFromFile("xml/screens/showcase/widgets.xml");
+        Xal::CBaseObject& shown = *screen;
+        engine->scenes.Root().AddChild(std::move(screen));
+        engine->Update();
+        engine->Draw();
+        int checked = 0;
+        CheckLabels(shown, nullptr, locale, checked);
+        EXPECT_GE(checked, 15) << locale;
+        engine->Shutdown();
+    }
+}
+
+} // namespace

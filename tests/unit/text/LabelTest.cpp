@@ -1,0 +1,200 @@
+// Bitmap fonts and labels: reading BMFont descriptions, measuring, placing and wrapping.
+#include "Engine/core/Utf.h"
+#include "Engine/scene/ContainerObject.h"
+#include "Engine/text/BmFont.h"
+#include "Engine/text/LabelObject.h"
+#include "tests/unit/scene/SceneTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+namespace {
+
+using Xal::CLabelObject;
+
+// Every glyph 10 wide with an advance of 10; "AV" kerns by -2.
+Xal::SFont TestFont()
+{
+    Xal::SFont font;
+    for (char16_t id : std::u16string(u"ABVй")) {
+        Xal::SGlyph g;
+        g.id = id;
+        g.width = 10;
+        g.height = 12;
+        g.xadvance = 10;
+        g.index = int(font.glyphs.size());
+        font.glyphs.push_back(g);
+    }
+    std::sort(font.glyphs.begin(), font.glyphs.end(), [](auto& a, auto& b) { return a.id < b.id; });
+    font.kernings.push_back({'A', 'V', -2});
+    font.lineHeight = 20;
+    font.halfSize = 6;
+    font.texturePath = "fonts/test.png";
+    return font;
+}
+
+class Labels : public testing::Test {
+protected:
+    Labels()
+    {
+        h.WriteImage("fonts/test.png", 64, 64);
+        h.engine->fonts.Add("test", TestFont());
+        label = new CLabelObject("label");
+        h.engine->scenes.Root().AddChild(label);
+    }
+    // Left x of every character sprite shown, in layout order, relative to the first line's start.
+    std::vector<float> GlyphXs()
+    {
+        std::vector<float> xs;
+        Xal::CContainerObject* text = label->GetTextContainer();
+        for (size_t i = 0; i < text->ChildCount(); ++i)
+            if (text->ChildAt(i)->IsVisible()) xs.push_back(text->ChildAt(i)->GetPosition().x);
+        return xs;
+    }
+    // Right edges in world units of the last sprite of each line (sprites sorted by y).
+    std::map<float, float> LineRightEdges()
+    {
+        std::map<float, float> edges;
+        Xal::CContainerObject* text = label->GetTextContainer();
+        for (size_t i = 0; i < text->ChildCount(); ++i) {
+            Xal::CBaseObject* glyph = text->ChildAt(i);
+            if (!glyph->IsVisible()) continue;
+            glyph->IsContains({});
+            const float right = glyph->GetCorners()[1].x;
+            float& edge = edges[glyph->GetPosition().y];
+            edge = std::max(edge, right);
+        }
+        return edges;
+    }
+    testsupport::SceneFixture h;
+    CLabelObject* label = nullptr;
+};
+
+TEST_F(Labels, ASpaceAdvancesThePenBySpacingPlusSpaceButMeasuresSpaceOnly)
+{
+    label->SetFont("test", u"A B");
+    EXPECT_EQ(GlyphXs(), (std::vector<float>{0, 20}));
+    EXPECT_FLOAT_EQ(label->Measure(), 30.0f);
+}
+
+TEST_F(Labels, KerningAndMissingCharactersInMeasureAndPlacement)
+{
+    label->SetFont("test", u"AVxB");
+    // A: 11; V: kerning -2 + 22; x has no glyph and is skipped; B: 31.
+    EXPECT_FLOAT_EQ(label->Measure(), 31.0f);
+    EXPECT_EQ(GlyphXs(), (std::vector<float>{0, 9, 20}));
+}
+
+TEST_F(Labels, WrapsAtTheLastSpaceOrInsideAWordLongerThanTheLine)
+{
+    struct Case {
+        std::u16string text;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {u"AAAA AAAA AAAA", 2}, // 96 units fit, the second space reaches 104
+        {u"AAAAAAAAAAAA", 2},   // one word: cut where the limit is reached (9 + 3)
+        {u"AAAA\nA", 2},
+        {u"AAAA", 1},
+    };
+    for (const Case& c : cases) {
+        label->SetFont("test", u"");
+        label->SetMaxWidth(100);
+        label->SetText(c.text);
+        EXPECT_EQ(label->GetLineCount(), c.lines) << Xal::Utf16ToUtf8(c.text);
+        EXPECT_LE(label->GetSize().x, 100.0f + 11.0f) << Xal::Utf16ToUtf8(c.text);
+    }
+    label->SetText(u"AAAAAAAAAAAA");
+    EXPECT_EQ(GlyphXs().size(), 12u);
+    EXPECT_FLOAT_EQ(label->GetSize().x, label->Measure(0, 9));
+}
+
+TEST_F(Labels, RightHotSpotAlignsEveryLineAtTheOrigin)
+{
+    label->SetHotSpot(Xal::HS_MR);
+    label->SetFont("test", u"AB\nA\nBBB");
+    const std::map<float, float> edges = LineRightEdges();
+    ASSERT_EQ(edges.size(), 3u);
+    for (const auto& [y, right] : edges) {
+        EXPECT_FLOAT_EQ(right, edges.begin()->second) << "line at " << y;
+        EXPECT_NEAR(right, 0.0f, 1.01f) << "line at " << y; // at most the last glyph's spacing short
+    }
+}
+
+TEST_F(Labels, CentredTextSitsAroundTheOriginAndLabelsIgnoreTheMouse)
+{
+    label->SetFont("test", u"BB");
+    const std::map<float, float> edges = LineRightEdges();
+    EXPECT_NEAR(edges.begin()->second, 11.0f - 0.5f, 0.6f);
+    label->SetClickable(true);
+    h.engine->input.mouse = {0, 0, 0};
+    EXPECT_EQ(label->OnMouseMove(), 0);
+    EXPECT_EQ(label->OnMouseMove(), 0);
+}
+
+TEST_F(Labels, ScreenAttributesLocalisedTextsAndCyrillic)
+{
+    pugi::xml_document doc;
+    doc.load_string(R"(<object type="label" font="test" text="#no_such_key" max_width="50"/>)");
+    label->LoadFromXML(doc.first_child(), nullptr);
+    EXPECT_EQ(label->GetText(), u"default_text");
+    EXPECT_FLOAT_EQ(label->GetMaxWidth(), 50.0f);
+    doc.load_string(R"(<object type="label" font="test" text="йA"/>)");
+    label->LoadFromXML(doc.first_child(), nullptr);
+    EXPECT_EQ(GlyphXs().size(), 2u);
+}
+
+TEST_F(Labels, AlphaOfTheLabelReachesTheCharactersOnce)
+{
+    label->SetFont("test", u"AB");
+    label->SetColor(Xal::Color(128, 255, 0, 0));
+    Xal::CBaseObject* glyph = label->GetTextContainer()->ChildAt(0);
+    EXPECT_EQ(glyph->GetColor().A(), 128);
+    EXPECT_EQ(glyph->GetColor().R(), 255);
+    EXPECT_EQ(glyph->GetColor().G(), 0);
+}
+
+TEST(BmFont, ReadsGlyphsKerningsAndReportsBadDescriptions)
+{
+    struct Case {
+        const char* xml;
+        int glyphs;
+        bool finds66;
+    };
+    const Case cases[] = {
+        {R"(<font><info size="21"/><common lineHeight="24" scaleW="64" scaleH="32"/>
+             <chars count="2"><char id="65" x="0" y="0" width="8" height="8" xadvance="9"/>
+                              <char id="66" x="8" y="0" width="8" height="8" xadvance="9"/></chars>
+             <kernings count="1"><kerning first="65" second="66" amount="-1"/></kernings></font>)",
+         2, true},
+        // Wrong count: the glyphs listed are used.
+        {R"(<font><info size="21"/><common/><chars count="9"><char id="66"/></chars></font>)", 1, true},
+        // Out of order: the binary search misses some.
+        {R"(<font><info/><common/><chars count="4"><char id="66"/><char id="70"/><char id="65"/><char id="67"/></chars></font>)", 4,
+         false},
+        // No common element, no chars at all.
+        {R"(<font><info/></font>)", 0, false},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(c.xml));
+        Xal::SFont font;
+        EXPECT_TRUE(Xal::ReadBmFont(doc.document_element(), "case", font));
+        EXPECT_EQ(font.glyphCount, c.glyphs) << c.xml;
+        EXPECT_EQ(font.FindGlyph(66) >= 0, c.finds66) << c.xml;
+    }
+    pugi::xml_document doc;
+    doc.load_string(R"(<font><info size="21"/><common lineHeight="24" scaleW="64" scaleH="32"/>
+        <chars><char id="65" x="8" y="0" width="8" height="16"/></chars><kernings><kerning first="65" second="66" amount="-1"/></kernings></font>)");
+    Xal::SFont font;
+    Xal::ReadBmFont(doc.document_element(), "metrics", font);
+    EXPECT_EQ(font.halfSize, 10);
+    EXPECT_EQ(font.lineHeight, 24);
+    EXPECT_FLOAT_EQ(font.glyphs[0].u0, 8.0f / 64 - 0.5f / 64);
+    EXPECT_FLOAT_EQ(font.glyphs[0].v1, 16.0f / 32 + 0.5f / 32);
+    EXPECT_EQ(font.Kerning(65, 66), -1);
+    doc.load_string("<notfont/>");
+    EXPECT_FALSE(Xal::ReadBmFont(doc.document_element(), "bad", font));
+}
+
+} // namespace
