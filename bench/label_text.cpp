@@ -89,7 +89,8 @@ void LabelsChangingText(benchmark::State& state)
     for (auto _ : state) {
         ++frame;
         for (int i = 0; i < kLabels; ++i) labels[size_t(i)]->SetText(Text(i, frame));
-        bench.engine->scenes.Update(0.016);
+        bench.engine->frameDelta = 0.016;
+        bench.engine->scenes.Update();
         bench.engine->Draw();
     }
     state.counters["ns_per_glyph"] = benchmark::Counter(double(state.iterations()) * kLabels * kCharacters,
@@ -113,7 +114,8 @@ void SpritesMovingBaseline(benchmark::State& state)
         ++frame;
         for (size_t i = 0; i < sprites.size(); ++i)
             sprites[i]->SetPositionF(float((int(i) + frame) % 1000) - 500.0f, float(i % 700) - 350.0f, 0);
-        bench.engine->scenes.Update(0.016);
+        bench.engine->frameDelta = 0.016;
+        bench.engine->scenes.Update();
         bench.engine->Draw();
     }
     state.counters["ns_per_sprite"] = benchmark::Counter(double(state.iterations()) * kLabels * kCharacters,
