@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/core/LifeSignal.h"
 #include "Engine/core/Types.h"
 #include "Engine/scene/Event.h"
 #include "Engine/scene/HotSpot.h"
@@ -125,6 +126,9 @@ public:
     bool IsHovered() const { return hovered; }
     void SetHovered(bool on) { hovered = on; }
 
+    // Script handles watch it to refuse use after the object is deleted.
+    const CLifeSignal& LifeSignal() const { return lifeSignal; }
+
     // Screen files: LoadFromFile reads a whole file into this object; LoadFromXML reads
     // one element into it (childTarget none) or builds the "object" elements from element
     // on into childTarget.
@@ -177,6 +181,7 @@ protected:
     std::vector<std::unique_ptr<CBaseObject>> pendingChildren;
     Transform parentWorld;
     bool iterating = false;
+    CLifeSignal lifeSignal;
 };
 
 template <typename Visit>
