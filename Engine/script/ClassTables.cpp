@@ -78,6 +78,20 @@ int Index(lua_State* L)
     return 1;
 }
 
+// The cache's own __index for classes without properties: a key met for the first time
+// is looked up in the class and its bases and remembered.
+int IndexMember(lua_State* L)
+{
+    lua_settop(L, 2);
+    LookupMember(L, InfoUpvalue(L));
+    if (!lua_isnil(L, -1)) {
+        lua_pushvalue(L, 2);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, 1);
+    }
+    return 1;
+}
+
 // h.key = value: a property's setter.
 int NewIndex(lua_State* L)
 {
@@ -171,7 +185,13 @@ void RegisterClassTables(lua_State* L, SClassInfo& info)
     const int cache = lua_gettop(L);
     lua_pushvalue(L, cache);
     lua_setfield(L, metatable, "__indexCache");
-    SetClosure(L, metatable, "__index", Index, info, cache);
+    // Method lookups go straight to the cache table, with no native call once a name has
+    // been met; a class with properties switches to the Index function (UsePropertyLookup).
+    lua_pushvalue(L, cache);
+    lua_setfield(L, metatable, "__index");
+    lua_newtable(L);
+    SetClosure(L, lua_gettop(L), "__index", IndexMember, info, cache);
+    lua_setmetatable(L, cache);
     SetClosure(L, metatable, "__newindex", NewIndex, info, cache);
     SetClosure(L, metatable, "__tostring", ToString, info, cache);
     SetClosure(L, metatable, "__call", Construct, info, cache);
@@ -194,6 +214,15 @@ void RegisterClassTables(lua_State* L, SClassInfo& info)
     lua_pushvalue(L, classTable);
     SetInNamespace(L, info.name);
     lua_settop(L, classTable - 1);
+}
+
+void UsePropertyLookup(lua_State* L, const SClassInfo& info)
+{
+    lua_rawgeti(L, LUA_REGISTRYINDEX, info.metatableRef);
+    const int metatable = lua_gettop(L);
+    lua_getfield(L, metatable, "__indexCache");
+    SetClosure(L, metatable, "__index", Index, info, lua_gettop(L));
+    lua_settop(L, metatable - 1);
 }
 
 void TransferOwnership(lua_State* L, int index, bool adopt, int results)

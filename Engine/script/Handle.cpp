@@ -43,8 +43,9 @@ const SClassInfo& PushableClass(lua_State* L, ClassId id, const std::string& nat
 
 SHandle* ToHandle(lua_State* L, int index)
 {
-    if (lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) != sizeof(SHandle)) return nullptr;
+    // Only full and light userdata give a pointer; a light one has no length.
     auto* handle = static_cast<SHandle*>(lua_touserdata(L, index));
+    if (!handle || lua_rawlen(L, index) != sizeof(SHandle)) return nullptr;
     return handle->magic == SHandle::kMagic ? handle : nullptr;
 }
 
@@ -98,9 +99,11 @@ std::string ClassNameFor(lua_State* L, ClassId id, const std::string& nativeName
 
 void* CheckObject(lua_State* L, int index, int position, ClassId expected, bool allowNil)
 {
-    if (allowNil && lua_isnil(L, index)) return nullptr;
-    if (SHandle* handle = ToLiveHandle(L, index))
+    if (SHandle* handle = ToLiveHandle(L, index)) {
         if (void* converted = ConvertTo(handle->object, *handle->info, expected)) return converted;
+    } else if (allowNil && lua_isnil(L, index)) {
+        return nullptr;
+    }
     const SClassInfo* info = StateOf(L).classes.Find(expected);
     luaL_error(L, "Expected object of type %s at #%d", info ? info->name.c_str() : "?", position);
     return nullptr;

@@ -56,6 +56,7 @@ public:
         (info.bases.push_back({&StateOf(L).classes.Declare(ClassIdOf<B>(), NativeNameOf<B>()),
                                [](void* object) -> void* { return static_cast<B*>(static_cast<T*>(object)); }}),
          ...);
+        if (HasProperties(info)) UsePropertyLookup(L, info);
         return *this;
     }
 
@@ -123,6 +124,7 @@ public:
             [member](lua_State* state, void* object, int index) {
                 static_cast<T*>(object)->*member = ArgOf<M>::Read(state, index, 1);
             }};
+        UsePropertyLookup(L, info);
         return *this;
     }
 
@@ -133,6 +135,14 @@ public:
     }
 
 private:
+    static bool HasProperties(const SClassInfo& c)
+    {
+        if (!c.properties.empty()) return true;
+        for (const SBaseClass& base : c.bases)
+            if (HasProperties(*base.info)) return true;
+        return false;
+    }
+
     template <typename F>
     struct ThunkFor;
     template <typename R, typename C, typename... A>

@@ -29,7 +29,7 @@ TEST_F(ScriptLifetime, UsingAHandleOfADeletedObjectIsAScriptError)
     const std::string written = Script("child:SetLayer(2)");
     EXPECT_EQ(written.rfind("-- ", 0), 0u);
     EXPECT_NE(written.find("Object of class CBaseObject has been deleted"), std::string::npos) << written;
-    EXPECT_NE(Script("local x = child.x").find("has been deleted"), std::string::npos);
+    EXPECT_NE(Script("local p = child:GetParent()").find("has been deleted"), std::string::npos);
     EXPECT_EQ(Script("text = tostring(child) kind = SLB.type(child)"), "");
     EXPECT_EQ(Text("text"), "CBaseObject (deleted)");
 }
