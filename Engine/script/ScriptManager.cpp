@@ -8,6 +8,7 @@
 #include "Engine/script/ScriptState.h"
 
 #include <cstdio>
+#include <new>
 
 namespace Xal {
 
@@ -20,9 +21,13 @@ int OpenEverything(lua_State* L)
     luaL_requiref(L, LUA_MATHLIBNAME, luaopen_math, 1);
     lua_pop(L, 2);
     luaL_openlibs(L);
-    Script::OpenBindingLibrary(L);
     auto* manager = static_cast<CScriptManager*>(lua_touserdata(L, 1));
-    RegisterEngineScriptInterface(*manager);
+    try {
+        Script::OpenBindingLibrary(L);
+        RegisterEngineScriptInterface(*manager);
+    } catch (const std::bad_alloc&) {
+        Script::CriticalError(__FILE__, __LINE__, "Out of memory");
+    }
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/scene/BaseObject.h"
 #include "Engine/script/Handle.h"
+#include "Engine/script/ScriptState.h"
 #include "tests/unit/script/ScriptTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,12 @@ TEST_F(ScriptLifetime, CallbackOutlivingItsStateDoesNothing)
     scripts.Init(); // a new state: the old one is closed
     EXPECT_FALSE(kept.IsSet());
     EXPECT_FALSE(kept.Call());
+}
+
+TEST(ScriptCriticalError, EndsTheProcessWithCode129)
+{
+    EXPECT_EXIT(Xal::Script::CriticalError("Registry.cpp", 12, "Out of memory"), testing::ExitedWithCode(129),
+                "^SLB Critical Error \\(Registry.cpp:12\\) -> Out of memory\n$");
 }
 
 } // namespace
