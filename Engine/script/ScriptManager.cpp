@@ -46,6 +46,17 @@ int SetGlobalProtected(lua_State* L)
     return 0;
 }
 
+int RegisterProtected(lua_State* L)
+{
+    auto registration = reinterpret_cast<void (*)(lua_State*)>(lua_touserdata(L, 1));
+    try {
+        registration(L);
+    } catch (const std::bad_alloc&) {
+        Script::CriticalError(__FILE__, __LINE__, "Out of memory");
+    }
+    return 0;
+}
+
 } // namespace
 
 CScriptManager::~CScriptManager() { Close(); }
@@ -101,6 +112,17 @@ void CScriptManager::SetGlobalObject(const char* name, void* object, Script::Cla
         Info("Script global %s: %s", name, lua_tostring(state, -1));
         lua_pop(state, 1);
     }
+}
+
+bool CScriptManager::RegisterClasses(void (*registration)(lua_State*))
+{
+    if (!state) return false;
+    lua_pushcfunction(state, RegisterProtected);
+    lua_pushlightuserdata(state, reinterpret_cast<void*>(registration));
+    if (lua_pcall(state, 1, 0, 0) == LUA_OK) return true;
+    Info("Script classes: %s", lua_tostring(state, -1));
+    lua_pop(state, 1);
+    return false;
 }
 
 void CScriptManager::SetMemoryLimit(size_t bytes)

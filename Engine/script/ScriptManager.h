@@ -41,6 +41,10 @@ public:
         SetGlobalObject(name, object, Script::ClassIdOf<T>(), Script::NativeNameOf<T>());
     }
 
+    // Runs a registration of classes (the game's, once its first level starts) protected;
+    // false, with an Info line, when it failed.
+    bool RegisterClasses(void (*registration)(lua_State*));
+
     // Limits of the state (tests lower them); they apply from the next run.
     void SetMemoryLimit(size_t bytes);
     void SetInstructionLimit(long long instructions);
