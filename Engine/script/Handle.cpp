@@ -78,7 +78,17 @@ void PushPointer(lua_State* L, void* object, ClassId id, const std::string& nati
 
 void PushOwned(lua_State* L, void* object, const SClassInfo& info)
 {
+    // When the state has no memory left for the handle, the new object must not leak.
+    struct SUntilHeld {
+        void* object;
+        const SClassInfo& info;
+        ~SUntilHeld()
+        {
+            if (object && info.destroy) info.destroy(object);
+        }
+    } guard{object, info};
     NewHandle(L, object, info, true);
+    guard.object = nullptr;
     RememberHandle(L, object);
 }
 

@@ -84,20 +84,23 @@ TEST_F(ScriptLifetime, ObjectAddedToItselfStaysWithItsHandle)
 TEST_F(ScriptLifetime, RunawayLoopIsStoppedAndTheNextScriptRuns)
 {
     scripts.SetInstructionLimit(2'000'000);
-    scripts.SetMemoryLimit(size_t(64) << 20);
     const struct {
         const char* name;
         const char* code;
+        size_t megabytes;
         const char* message;
     } cases[] = {
-        {"loop", "while true do end", "Script stopped"},
-        {"caught", "while true do pcall(function() while true do end end) end", "Script stopped"},
-        {"recursion", "local function f(n) return 1 + f(n + 1) end f(1)", "stack overflow"},
+        {"loop", "while true do end", 64, "Script stopped"},
+        {"caught", "while true do pcall(function() while true do end end) end", 64, "Script stopped"},
+        {"recursion", "local function f(n) return 1 + f(n + 1) end f(1)", 64, "stack overflow"},
         {"native recursion", "local t = setmetatable({}, {}) getmetatable(t).__index = function(s, k) return s[k] end "
-                             "local x = t.y", "stack overflow"},
-        {"memory", "local t = {} for i = 1, 1e9 do t[i] = string.rep('x', 1000) .. i end", "not enough memory"},
+                             "local x = t.y", 64, "stack overflow"},
+        {"memory", "local t = {} for i = 1, 1e9 do t[i] = string.rep('x', 1000) .. i end", 64, "not enough memory"},
+        // The last Vector made finds no memory for its handle; it must not leak.
+        {"objects", "local t = {} for i = 1, 1e9 do t[i] = SLB.Vector(i, i) end", 4, "not enough memory"},
     };
     for (const auto& c : cases) {
+        scripts.SetMemoryLimit(c.megabytes << 20);
         const std::string written = Script(c.code);
         EXPECT_NE(written.find(c.message), std::string::npos) << c.name << ": " << written;
         EXPECT_EQ(Script("after = 1"), "") << c.name;
