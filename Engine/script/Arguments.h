@@ -98,12 +98,28 @@ struct Arg<void*> {
 template <typename P>
 using ArgOf = Arg<std::remove_cvref_t<P>>;
 
+// A result that hands a new object to the script: the handle owns it (a queue made for
+// the script and not yet attached anywhere).
+template <typename T>
+struct Owned {
+    T* object = nullptr;
+};
+
+template <typename T>
+struct IsOwned : std::false_type {};
+template <typename T>
+struct IsOwned<Owned<T>> : std::true_type {};
+
 // Pushing one result.
 template <typename R>
 int PushResult(lua_State* L, R&& value)
 {
     using T = std::remove_cvref_t<R>;
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (IsOwned<T>::value) {
+        using Class = std::remove_cv_t<decltype(*value.object)>;
+        using Bare = std::remove_cvref_t<Class>;
+        PushNewObject(L, value.object, ClassIdOf<Bare>(), NativeNameOf<Bare>());
+    } else if constexpr (std::is_same_v<T, bool>) {
         lua_pushboolean(L, value ? 1 : 0);
     } else if constexpr (std::is_arithmetic_v<T>) {
         lua_pushnumber(L, static_cast<lua_Number>(value));

@@ -52,6 +52,7 @@ struct SProperty {
 // One constructor: its argument count, whether the values on the stack suit it, and the
 // maker that reads them (starting at stack index first) and returns a new object.
 struct SConstructor {
+    static constexpr int kAnyCount = -1;
     int arity = 0;
     std::function<bool(lua_State*, int first)> fits;
     std::function<void*(lua_State*, int first)> make;

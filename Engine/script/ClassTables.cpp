@@ -117,6 +117,10 @@ int Construct(lua_State* L)
     const int given = lua_gettop(L) - 1;
     const SConstructor* chosen = nullptr;
     for (const SConstructor& candidate : info.constructors) {
+        if (candidate.arity == SConstructor::kAnyCount) {
+            chosen = &candidate;
+            break;
+        }
         if (candidate.arity != given) continue;
         if (!chosen) chosen = &candidate; // its own checks report what is wrong
         if (candidate.fits(L, 2)) {

@@ -92,6 +92,17 @@ void PushOwned(lua_State* L, void* object, const SClassInfo& info)
     RememberHandle(L, object);
 }
 
+void PushNewObject(lua_State* L, void* object, ClassId id, const std::string& nativeName)
+{
+    if (!object) {
+        lua_pushnil(L);
+        return;
+    }
+    const SClassInfo* info = StateOf(L).classes.Find(id);
+    if (!info || !info->IsRegistered()) luaL_error(L, "Unknown class %s", nativeName.c_str());
+    PushOwned(L, object, *info);
+}
+
 void PushCopy(lua_State* L, const void* value, ClassId id, const std::string& nativeName)
 {
     const SClassInfo* info = StateOf(L).classes.Find(id);

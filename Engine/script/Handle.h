@@ -34,6 +34,8 @@ SHandle* ToLiveHandle(lua_State* L, int index);
 void PushPointer(lua_State* L, void* object, ClassId id, const std::string& nativeName);
 // A new object the handle owns.
 void PushOwned(lua_State* L, void* object, const SClassInfo& info);
+// A new object the script owns from now on (nil for null).
+void PushNewObject(lua_State* L, void* object, ClassId id, const std::string& nativeName);
 // An owned copy of value.
 void PushCopy(lua_State* L, const void* value, ClassId id, const std::string& nativeName);
 

@@ -76,6 +76,18 @@ public:
         return *this;
     }
 
+    // A maker that reads the call itself and declares no argument count: it sees the
+    // stack as the script left it (the class table first, then every argument).
+    CScriptClass& ConstructorFromStack(T* (*maker)(lua_State*))
+    {
+        SConstructor constructor;
+        constructor.arity = SConstructor::kAnyCount;
+        constructor.fits = [](lua_State*, int) { return true; };
+        constructor.make = [maker](lua_State* state, int) -> void* { return maker(state); };
+        info.constructors.push_back(std::move(constructor));
+        return *this;
+    }
+
     template <typename R, typename C, typename... A>
     CScriptClass& Method(const char* name, R (C::*f)(A...))
     {
