@@ -46,7 +46,7 @@ std::string String(const pugi::xml_node& node, const char* name, const std::stri
     return attribute.empty() ? fallback : attribute.value();
 }
 
-bool ParseColor(const std::string& value, Color& out)
+bool ParseColorChannels(const std::string& value, std::array<int, 4>& out)
 {
     std::vector<std::string> parts;
     std::string part;
@@ -57,7 +57,15 @@ bool ParseColor(const std::string& value, Color& out)
         Info("Error: color must contain 4 elements! - %s", value.c_str());
         return false;
     }
-    const auto byte = [&](int i) { return static_cast<uint8_t>(ToInt(parts[size_t(i)].c_str())); };
+    for (size_t i = 0; i < 4; ++i) out[i] = ToInt(parts[i].c_str());
+    return true;
+}
+
+bool ParseColor(const std::string& value, Color& out)
+{
+    std::array<int, 4> channels{};
+    if (!ParseColorChannels(value, channels)) return false;
+    const auto byte = [&](size_t i) { return static_cast<uint8_t>(channels[i]); };
     out = Color(byte(0), byte(1), byte(2), byte(3));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Types.h"
 
+#include <array>
 #include <string>
 
 namespace pugi {
@@ -27,6 +28,9 @@ std::string String(const pugi::xml_node& node, const char* name, const std::stri
 
 // "alpha red green blue"; anything but four parts reports the value and gives false.
 bool ParseColor(const std::string& value, Color& out);
+// The same rule giving the four numbers as written (alpha, red, green, blue), for colour
+// types that keep more than a byte per channel.
+bool ParseColorChannels(const std::string& value, std::array<int, 4>& out);
 
 } // namespace Attr
 } // namespace Xal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/core/LifeSignal.h"
 #include "Engine/core/Types.h"
 #include "Engine/scene/Event.h"
 #include "Engine/scene/HotSpot.h"
@@ -129,6 +130,9 @@ public:
     bool IsHovered() const { return hovered; }
     void SetHovered(bool on) { hovered = on; }
 
+    // Script handles watch it to refuse use after the object is deleted.
+    const CLifeSignal& LifeSignal() const { return lifeSignal; }
+
     // Screen files: LoadFromFile reads a whole file into this object; LoadFromXML reads
     // one element into it (childTarget none) or builds the "object" elements from element
     // on into childTarget.
@@ -198,6 +202,7 @@ protected:
     // Children removed while a pass walked them: deleted when the pass ends, because one of
     // them may be the object whose handler is running.
     std::vector<std::unique_ptr<CBaseObject>> removedDuringPass;
+    CLifeSignal lifeSignal;
 
 private:
     // Takes child out of children or pendingChildren (OnChildRemoved runs); none when it

@@ -1,0 +1,64 @@
+#include "Engine/script/ScriptCallback.h"
+
+#include "Engine/core/Log.h"
+#include "Engine/script/Lua.h"
+#include "Engine/script/ScriptState.h"
+
+#include <utility>
+
+namespace Xal {
+
+CScriptCallback::CScriptCallback(lua_State* L, int index)
+{
+    if (!lua_isfunction(L, index)) return;
+    lua_pushvalue(L, index);
+    reference = luaL_ref(L, LUA_REGISTRYINDEX);
+    state = L;
+    stateAlive = Script::StateOf(L).signal.Watch();
+}
+
+CScriptCallback::CScriptCallback(CScriptCallback&& other) noexcept
+    : state(std::exchange(other.state, nullptr)),
+      reference(std::exchange(other.reference, LUA_NOREF)),
+      stateAlive(std::move(other.stateAlive))
+{
+}
+
+CScriptCallback& CScriptCallback::operator=(CScriptCallback&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        state = std::exchange(other.state, nullptr);
+        reference = std::exchange(other.reference, LUA_NOREF);
+        stateAlive = std::move(other.stateAlive);
+    }
+    return *this;
+}
+
+CScriptCallback::~CScriptCallback() { Release(); }
+
+bool CScriptCallback::IsSet() const { return state && stateAlive && *stateAlive; }
+
+bool CScriptCallback::Call() const
+{
+    if (!IsSet()) return false;
+    const int top = lua_gettop(state);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, reference);
+    const bool done = Script::RunProtected(state, 0, 0) == LUA_OK;
+    if (!done) {
+        const char* message = lua_tostring(state, -1);
+        Info("%s", message ? message : "(error object is not a string)");
+    }
+    lua_settop(state, top);
+    return done;
+}
+
+void CScriptCallback::Release()
+{
+    if (IsSet()) luaL_unref(state, LUA_REGISTRYINDEX, reference);
+    state = nullptr;
+    reference = LUA_NOREF;
+    stateAlive.reset();
+}
+
+} // namespace Xal
