@@ -7,7 +7,7 @@ namespace Xal {
 
 namespace {
 
-Event* MakeNamedEvent(const std::string& name, void* data) { return new Event{name, data, Event::Named}; }
+Event* MakeNamedEvent(const std::string& name, void* data) { return new Event(name, data); }
 
 } // namespace
 
