@@ -2,12 +2,13 @@
 
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
+#include "Engine/scene/ContainerObject.h"
 
 #include <algorithm>
 
 namespace Xal {
 
-CSceneManager::CSceneManager() : container(std::make_unique<CBaseObject>("ScenesContainer")) {}
+CSceneManager::CSceneManager() : container(std::make_unique<CContainerObject>("ScenesContainer")) {}
 
 CSceneManager::~CSceneManager()
 {

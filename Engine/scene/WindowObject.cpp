@@ -16,6 +16,8 @@ constexpr float kDimHalfHeight = 384.0f;
 
 CWindowObject::CWindowObject(std::string objectName) : CBaseObject(std::move(objectName)) {}
 
+CWindowObject::~CWindowObject() { CancelTransition(); }
+
 void CWindowObject::LoadAttributes(const pugi::xml_node& element)
 {
     modal = Attr::Bool(element, "modal");
@@ -30,24 +32,36 @@ int CWindowObject::OnMouseMove() { return Blocking(CBaseObject::OnMouseMove()); 
 int CWindowObject::OnMouseDown(int button) { return Blocking(CBaseObject::OnMouseDown(button)); }
 int CWindowObject::OnMouseUp(int button) { return Blocking(CBaseObject::OnMouseUp(button)); }
 
-int CWindowObject::Update()
+int CWindowObject::Update() { return Blocking(CBaseObject::Update()); }
+
+void CWindowObject::CancelTransition()
 {
-    if (transition.Running()) {
-        transition.Advance(HasEngine() ? float(GetEngine().frameDelta) : 0.0f);
-        if (IsDestroyed()) return 0; // hidden for good; the parent deletes it
-        ApplyTransition();
-    }
-    return Blocking(CBaseObject::Update());
+    if (!HasEngine()) return;
+    for (int& id : tweenIds)
+        if (id >= 0) GetEngine().tweens.Cancel(id);
 }
 
-void CWindowObject::ApplyTransition()
+void CWindowObject::StartTransition(float scale, float alpha, float dark, TweenCallback whenDone)
 {
-    const SWindowTransition::SValues& now = transition.Current();
-    SetScaleF(now.scale, now.scale, 1.0f);
-    Color c = ownColor;
-    c.argb = (c.argb & 0x00FFFFFFu) | (uint32_t(std::clamp(now.alpha, 0.0f, 255.0f)) << 24);
-    SetColor(c, true);
-    darkness = now.darkness;
+    CancelTransition();
+    if (!HasEngine()) {
+        // No frame loop to run tweens: jump to the end.
+        SetScaleF(scale, scale, 1.0f);
+        Color c = ownColor;
+        c.argb = (c.argb & 0x00FFFFFFu) | (uint32_t(alpha) << 24);
+        SetColor(c, true);
+        darkness = dark;
+        if (whenDone) whenDone(this);
+        return;
+    }
+    CTweenManager& tweens = GetEngine().tweens;
+    // The completion forgets the ids first: the tweens are gone once it runs.
+    tweenIds[0] = tweens.ScaleTo(this, scale, scale, kTransitionSeconds, 0.0f, [this, whenDone](void* data) {
+        tweenIds = {-1, -1, -1};
+        if (whenDone) whenDone(data);
+    });
+    tweenIds[1] = tweens.FadeTo(this, alpha, kTransitionSeconds, 0.0f);
+    tweenIds[2] = tweens.FloatTo(&darkness, dark, kTransitionSeconds, 0.0f);
 }
 
 void CWindowObject::Show()
@@ -57,16 +71,14 @@ void CWindowObject::Show()
     SetDisabled(false);
     visible = true;
     SetColor(Color(0, 255, 255, 255), true);
-    const SWindowTransition::SValues from{transform.scale.x, 0.0f, darkness};
-    transition.Start(from, {1.0f, 255.0f, kMaxDarkness}, kTransitionSeconds, [this] { OnShown(); });
+    StartTransition(1.0f, 255.0f, kMaxDarkness, [this](void*) { OnShown(); });
 }
 
 void CWindowObject::Hide()
 {
     OnHideStart();
     SetDisabled(true);
-    const SWindowTransition::SValues from{transform.scale.x, float(ownColor.A()), darkness};
-    transition.Start(from, {1.2f, 0.0f, 0.0f}, kTransitionSeconds, [this] {
+    StartTransition(1.2f, 0.0f, 0.0f, [this](void*) {
         OnHidden();
         visible = false;
         SetDisabled(true);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Engine/actions/TweenManager.h"
 #include "Engine/render/Mesh.h"
 #include "Engine/scene/BaseObject.h"
-#include "Engine/scene/WindowTransition.h"
+
+#include <array>
 
 namespace Xal {
 
@@ -17,6 +19,8 @@ public:
     static constexpr float kMaxDarkness = 100.0f;
 
     explicit CWindowObject(std::string name = "UnnamedObject");
+    // Cancels the window's running tweens: they point at it.
+    ~CWindowObject() override;
 
     int OnMouseMove() override;
     int OnMouseDown(int button) override;
@@ -41,14 +45,17 @@ public:
 
 private:
     int Blocking(int result) const { return result == InputResult::NotHandled && modal ? InputResult::Handled : result; }
-    void ApplyTransition();
+    // Starts the scale, alpha and darkness tweens (the scale one completes the transition),
+    // replacing any that still run.
+    void StartTransition(float scale, float alpha, float dark, TweenCallback whenDone);
+    void CancelTransition();
     void DrawDimming();
 
     bool destroyOnHide = false;
     bool modal = false;
     bool darker = false;
     float darkness = 0.0f;
-    SWindowTransition transition;
+    std::array<int, 3> tweenIds{-1, -1, -1};
     SMesh dimming;
 };
 

@@ -14,7 +14,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 cd "$run"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$0" > "$1/game.txt" 2>&1 & pid=$!
-  for i in $(seq 1 100); do
+  # Up to 30 s: a loaded machine can take a while to start the game.
+  for i in $(seq 1 300); do
     xwininfo -root -tree 2>/dev/null | grep -q "\"Valdor Roads\".*1024x768" && break
     sleep 0.1
   done

@@ -168,6 +168,18 @@ TEST_F(Widgets, WindowWithDestroyOnHideLeavesTheTree)
     EXPECT_EQ(screen->ChildCount(), before - 1);
 }
 
+TEST_F(Widgets, WindowDestroyedWhileShowingTakesItsTweensWithIt)
+{
+    auto* window = Load<Xal::CWindowObject>(R"(<object type="window" darker="1"/>)");
+    window->Show();
+    h.Frame(40);
+    EXPECT_EQ(h.engine->tweens.Count(), 3u) << "scale, alpha and darkness";
+    window->Destroy();
+    h.Frame(16);
+    EXPECT_EQ(h.engine->tweens.Count(), 0u);
+    Run(0.2f); // nothing steps the deleted window
+}
+
 TEST_F(Widgets, SliderValueFromThumbPositionDragAndMissingParts)
 {
     auto* slider = Load<Xal::CSliderObject>(R"(
