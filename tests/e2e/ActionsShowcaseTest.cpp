@@ -29,6 +29,7 @@ float NumberOf(const std::string& state, const std::string& id, const std::strin
 bool Hay(const uint8_t* p) { return p[0] > 190 && p[1] > 130 && p[2] < 130; }
 bool Parchment(const uint8_t* p) { return p[0] > 200 && p[1] > 180 && p[2] > 120 && p[0] > p[2] + 20; }
 bool Sky(const uint8_t* p) { return p[2] > p[0]; }
+bool Gold(const uint8_t* p) { return p[0] > 190 && p[1] > 120 && p[2] < 110; }
 
 TEST(ActionsShowcase, ScreenQueuesMoveFadeScaleAndBounceTheirObjectsToTheirEndValues)
 {
@@ -69,6 +70,41 @@ TEST(ActionsShowcase, ScreenQueuesMoveFadeScaleAndBounceTheirObjectsToTheirEndVa
     EXPECT_TRUE(Hay(last.At(300, 160))) << "the cart's hay at its end point";
     EXPECT_TRUE(Sky(first.At(0, -220))) << "the sign is still hidden";
     EXPECT_TRUE(Parchment(last.At(0, -220))) << "the sign faded in";
+}
+
+TEST(ActionsShowcase, ScreenScriptBuildsACoinQueuesItsActionsAndItsCallbacksSwapTheLabels)
+{
+    Scratch scratch;
+    const auto early = scratch.folder / "early.png";
+    const auto late = scratch.folder / "late.png";
+    const auto state = scratch.folder / "state.json";
+    Process autoplay({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "120", "--screen",
+                      "xml/screens/showcase/script.xml", "--shot", "20:" + early.string(), "--shot",
+                      "119:" + late.string(), "--state", state.string()},
+                     ".", scratch.folder / "output.txt");
+    ASSERT_EQ(autoplay.Wait(), 0) << autoplay.Output();
+    EXPECT_EQ(autoplay.Output().find("-- "), std::string::npos) << autoplay.Output();
+    EXPECT_EQ(autoplay.Output().find("Error"), std::string::npos) << autoplay.Output();
+    const std::string dump = testsupport::ReadText(state);
+
+    const struct {
+        const char* id;
+        const char* field;
+        float expected;
+    } ends[] = {
+        {"script_coin", "x", 300}, {"script_coin", "y", 0}, {"script_coin", "sx", 2}, {"script_coin", "angle", 15},
+    };
+    for (const auto& end : ends)
+        EXPECT_NEAR(NumberOf(dump, end.id, end.field), end.expected, 0.01f) << end.id << " " << end.field;
+    EXPECT_EQ(FieldOf(dump, "status_waiting", "visible"), "false");
+    EXPECT_EQ(FieldOf(dump, "status_done", "visible"), "true");
+
+    const Image first = ReadPng(early);
+    const Image last = ReadPng(late);
+    ASSERT_EQ(first.width, 1024);
+    ASSERT_EQ(last.width, 1024);
+    EXPECT_FALSE(Gold(first.At(300, 25))) << "the coin is still on its way";
+    EXPECT_TRUE(Gold(last.At(300, 25))) << "the coin at its end point";
 }
 
 TEST(ActionsShowcase, AnUnknownSceneIsReportedAndLeavesTheScreenEmpty)
