@@ -15,6 +15,23 @@ void CActionQueue::Advance(CBaseAction& action, float dt)
     action.Step();
 }
 
+CActionQueue::~CActionQueue()
+{
+    while (!actions.empty()) Remove(actions.size() - 1);
+}
+
+void CActionQueue::Remove(size_t index)
+{
+    CBaseAction* action = actions[index];
+    actions.erase(actions.begin() + std::ptrdiff_t(index));
+    Left(action);
+}
+
+void CActionQueue::Left(CBaseAction* action)
+{
+    if (onActionLeft) onActionLeft(action);
+}
+
 int CActionQueue::Update()
 {
     const int base = CBaseObject::Update();
@@ -36,10 +53,16 @@ int CActionQueue::Update()
     while (action->released) {
         if (action->IsDone()) {
             const bool chain = action->blockTime == 0.0f;
+            // Told only after its last step: what runs in between may free a released action.
             actions.erase(actions.begin() + std::ptrdiff_t(index));
-            if (actions.empty()) return 0;
+            if (actions.empty()) {
+                Left(action);
+                return 0;
+            }
             if (chain) Update();
-            break;
+            Advance(*action, dt);
+            Left(action);
+            return 0;
         }
         Advance(*action, dt);
         if (++index >= actions.size()) break;
@@ -70,7 +93,7 @@ void CActionQueue::Stop()
     while (!actions.empty()) {
         CBaseAction* front = actions.front();
         front->Finish();
-        if (!actions.empty() && actions.front() == front) actions.pop_front();
+        if (!actions.empty() && actions.front() == front) Remove(0);
     }
 }
 
@@ -79,7 +102,7 @@ void CActionQueue::Skip()
     if (!actions.empty()) {
         CBaseAction* front = actions.front();
         front->Finish();
-        if (!actions.empty() && actions.front() == front) actions.pop_front();
+        if (!actions.empty() && actions.front() == front) Remove(0);
     }
     if (actions.empty()) Destroy();
 }

@@ -4,6 +4,7 @@
 #include "Engine/scene/BaseObject.h"
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@ namespace Xal {
 class CActionQueue : public CBaseObject {
 public:
     explicit CActionQueue(std::string name = "ActionQueue") : CBaseObject(std::move(name)) {}
+    ~CActionQueue() override;
 
     int Update() override;
     void LoadAttributes(const pugi::xml_node& element) override;
@@ -36,9 +38,15 @@ public:
     size_t Count() const { return actions.size(); }
     CBaseAction* Front() const { return actions.empty() ? nullptr : actions.front(); }
 
+    // Told once for every action that leaves the queue (done, stopped, skipped or still
+    // queued when the queue is deleted); scripts keep their actions alive until then.
+    std::function<void(CBaseAction*)> onActionLeft;
+
 private:
     // Adds a frame to the action's block time, releases it when that is used up, steps it.
     static void Advance(CBaseAction& action, float dt);
+    void Remove(size_t index);
+    void Left(CBaseAction* action);
 
     std::deque<CBaseAction*> actions;
     std::vector<std::unique_ptr<CBaseAction>> owned;

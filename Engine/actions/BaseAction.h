@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/core/LifeSignal.h"
+
 namespace pugi {
 class xml_node;
 }
@@ -27,10 +29,16 @@ public:
     // Queues built from screen files own their actions through this base.
     virtual ~CBaseAction() = default;
 
+    // Lets script handles refuse use once the action is deleted.
+    const CLifeSignal& LifeSignal() const { return lifeSignal; }
+
     float blockElapsed = 0.0f;
     float blockTime = 0.0f;
     bool released = false;
     bool started = false;
+
+private:
+    CLifeSignal lifeSignal;
 };
 
 // The engine's frame time (clamped); 0 without an engine.

@@ -3,6 +3,7 @@
 #include "Engine/actions/BaseAction.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Xal {
@@ -43,6 +44,8 @@ public:
     void Start() override;
 
     int reference = -1;
+    // Whatever keeps the referenced function alive for as long as the action lives.
+    std::shared_ptr<void> keeper;
 };
 
 } // namespace Xal

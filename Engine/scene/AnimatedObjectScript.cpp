@@ -1,9 +1,24 @@
 // CAnimatedObject as scripts see it.
+#include "Engine/actions/CallbackActions.h"
 #include "Engine/scene/AnimatedObject.h"
 #include "Engine/script/EngineScriptInterface.h"
 #include "Engine/script/ScriptClass.h"
 
 namespace Xal {
+
+namespace {
+// The frame starts the script's callback action, for as long as that action lives.
+void SetCallbackAction(CAnimatedObject& object, int frame, CCallbackLUAAction* action)
+{
+    if (!action) {
+        object.SetCallback(frame, nullptr);
+        return;
+    }
+    object.SetCallback(frame, [action, alive = action->LifeSignal().Watch()] {
+        if (*alive) action->Start();
+    });
+}
+} // namespace
 
 void RegisterAnimatedObjectScript(lua_State* L)
 {
@@ -14,7 +29,7 @@ void RegisterAnimatedObjectScript(lua_State* L)
         .Method("Play", &C::Play)
         .Method("Pause", &C::Pause)
         .Method("Init", &C::Init)
-        // "SetCallback"(frame, callback action) joins once the script callback action exists.
+        .Method("SetCallback", &SetCallbackAction)
         .Method("Stop", &C::Stop);
 }
 

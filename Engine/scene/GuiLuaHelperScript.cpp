@@ -3,6 +3,7 @@
 
 #include "Engine/scene/AnimatedObject.h"
 #include "Engine/scene/Clip.h"
+#include "Engine/scene/ParticleObject.h"
 #include "Engine/script/EngineScriptInterface.h"
 #include "Engine/script/ScriptClass.h"
 
@@ -14,7 +15,7 @@ void RegisterGuiLuaHelperScript(lua_State* L)
     Script::CScriptClass<C>(L, "CGUILuaHelper")
         .Constructor<>()
         .Method("CastToAnimatedObject", &C::CastToAnimatedObject)
-        // "CastToParticleObject" joins with the particle objects.
+        .Method("CastToParticleObject", &C::CastToParticleObject)
         .Method("CastToClip", &C::CastToClip);
 }
 

@@ -42,14 +42,22 @@ bool CScriptCallback::IsSet() const { return state && stateAlive && *stateAlive;
 bool CScriptCallback::Call() const
 {
     if (!IsSet()) return false;
-    const int top = lua_gettop(state);
-    lua_rawgeti(state, LUA_REGISTRYINDEX, reference);
-    const bool done = Script::RunProtected(state, 0, 0) == LUA_OK;
+    std::string error;
+    const bool done = CallReference(state, reference, error);
+    if (!done) Info("%s", error.c_str());
+    return done;
+}
+
+bool CScriptCallback::CallReference(lua_State* L, int reference, std::string& error)
+{
+    const int top = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
+    const bool done = Script::RunProtected(L, 0, 0) == LUA_OK;
     if (!done) {
-        const char* message = lua_tostring(state, -1);
-        Info("%s", message ? message : "(error object is not a string)");
+        const char* message = lua_tostring(L, -1);
+        error = message ? message : "(error object is not a string)";
     }
-    lua_settop(state, top);
+    lua_settop(L, top);
     return done;
 }
 

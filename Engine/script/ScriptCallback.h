@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 struct lua_State;
 
@@ -21,8 +22,13 @@ public:
     ~CScriptCallback();
 
     bool IsSet() const;
+    // The function's registry reference while set.
+    int Reference() const { return reference; }
     // False when there was nothing to call or the function failed.
     bool Call() const;
+    // Calls the function under reference protected, with no arguments; false with the
+    // error text when it raised an error.
+    static bool CallReference(lua_State* L, int reference, std::string& error);
 
 private:
     void Release();

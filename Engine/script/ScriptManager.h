@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/actions/ActionHelper.h"
 #include "Engine/core/Random.h"
 #include "Engine/scene/GuiLuaHelper.h"
 #include "Engine/script/Arguments.h"
@@ -51,6 +52,7 @@ public:
 
     CRandom random;
     CGUILuaHelper guiHelper;
+    CActionHelper actionHelper;
 
 private:
     void Close();
