@@ -106,6 +106,8 @@ TEST(ActionsShowcase, ScreenScriptBuildsACoinQueuesItsActionsAndItsCallbacksSwap
                            {"script_coin", "angle", 15}});
     EXPECT_EQ(FieldOf(dump, "status_waiting", "visible"), "false");
     EXPECT_EQ(FieldOf(dump, "status_done", "visible"), "true");
+    // The windmill does not play from the start: only the script's cast and Play turn it.
+    EXPECT_GT(NumberOf(dump, "sails", "angle"), 90.0f);
 
     const Image first = ReadPng(run.early);
     const Image last = ReadPng(run.late);
