@@ -95,6 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     scripts.RunScript(&root, code);
     scripts.Init(); // closing the state collects every handle
     root.RemoveAllChilds();
-    engine->scenes.Update(0.0);
+    engine->scenes.Update();
     return 0;
 }
