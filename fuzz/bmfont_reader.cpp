@@ -1,6 +1,7 @@
 // Font descriptions come from data authors and modders: any bytes must give a font (or a
 // refusal) without a crash, and a label must lay any text out in it.
 #include "Engine/core/Engine.h"
+#include "fuzz/FuzzEngine.h"
 #include "Engine/text/BmFont.h"
 #include "Engine/text/LabelObject.h"
 
@@ -10,11 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Xal::CEngine* engine = [] {
-        auto* made = new Xal::CEngine(Xal::SEngineSetup{"/nonexistent-fuzz-folder", {}, {}});
-        made->Start();
-        return made;
-    }();
+    Xal::CEngine* engine = &FuzzEngine();
     pugi::xml_document document;
     if (!document.load_buffer(data, size)) return 0;
     Xal::SFont font;

@@ -2,6 +2,7 @@
 // a tree of the engine's widgets without a crash, and that tree must survive mouse, key,
 // wheel, update and draw passes and its own deletion.
 #include "Engine/core/Engine.h"
+#include "fuzz/FuzzEngine.h"
 #include "Engine/scene/BaseObject.h"
 
 #include <cstddef>
@@ -10,11 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Xal::CEngine* engine = [] {
-        auto* made = new Xal::CEngine(Xal::SEngineSetup{"/nonexistent-fuzz-folder", {}, {}});
-        made->Start();
-        return made;
-    }();
+    Xal::CEngine* engine = &FuzzEngine();
     pugi::xml_document document;
     if (!document.load_buffer(data, size)) return 0;
     auto* screen = new Xal::CBaseObject("screen");

@@ -2,6 +2,7 @@
 // with wrong counts, wrong types, deleted objects and odd values must fail with a Lua
 // error, never crash. The input bytes choose the statements of a generated script.
 #include "Engine/core/Engine.h"
+#include "fuzz/FuzzEngine.h"
 #include "Engine/script/ScriptManager.h"
 
 #include <cstddef>
@@ -76,11 +77,7 @@ std::string Statement(ByteReader& in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Xal::CEngine* engine = [] {
-        auto* made = new Xal::CEngine(Xal::SEngineSetup{"/nonexistent-fuzz-folder", {}, {}});
-        made->Start();
-        return made;
-    }();
+    Xal::CEngine* engine = &FuzzEngine();
     Xal::CScriptManager& scripts = engine->scripts;
     scripts.Init();
     scripts.SetInstructionLimit(2'000'000);
