@@ -5,6 +5,7 @@
 #include "Engine/render/PngWriter.h"
 #include "Engine/render/gl/GlGraphicsDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -192,12 +193,7 @@ void CRender::DrawMesh(CTexture* texture, const SMesh& mesh)
     const int indexCount = meshTriangles * 3;
     if (vertexCount == 0 || meshTriangles == 0) return;
 
-    if (trianglesPending == 0 && texture) device->BindTexture(texture);
-    if (texture != currentTexture) {
-        Flush(true);
-        device->BindTexture(texture);
-    }
-    currentTexture = texture;
+    UseTexture(texture);
 
     if (vertexCount > kBatchVertices || indexCount > kBatchIndices) {
         // Larger than a whole batch: drawn alone, straight from the mesh.
@@ -240,6 +236,56 @@ void CRender::DrawMesh(CTexture* texture, const SMesh& mesh)
     trianglesPending += meshTriangles;
     firstFreeVertex += vertexCount;
     indexWrite += indexCount;
+}
+
+void CRender::UseTexture(CTexture* texture)
+{
+    if (trianglesPending == 0 && texture) device->BindTexture(texture);
+    if (texture != currentTexture) {
+        Flush(true);
+        device->BindTexture(texture);
+    }
+    currentTexture = texture;
+}
+
+SVertex* CRender::ReserveQuads(CTexture* texture, int wanted, int& room)
+{
+    room = 0;
+    if (!device || wanted <= 0) return nullptr;
+    UseTexture(texture);
+    const auto free = [this] {
+        return std::min({kBatchQuads - quadsPending, (kBatchVertices - firstFreeVertex) / 4,
+                         (kBatchIndices - indexWrite) / 6});
+    };
+    if (free() <= 0) Flush(true);
+    room = std::min(wanted, free());
+    return vertexBuffer.data() + firstFreeVertex;
+}
+
+void CRender::CommitQuads(int quads)
+{
+    uint16_t* out = indexBuffer.data() + indexWrite;
+    for (int q = 0; q < quads; ++q, out += 6) {
+        const uint16_t base = uint16_t(firstFreeVertex + q * 4);
+        for (int i = 0; i < 6; ++i) out[i] = uint16_t(kQuadIndices[i] + base);
+    }
+    quadsPending += quads;
+    trianglesPending += quads * 2;
+    firstFreeVertex += quads * 4;
+    indexWrite += quads * 6;
+}
+
+void CRender::DrawQuads(CTexture* texture, std::span<const SVertex> vertices)
+{
+    const int total = int(vertices.size() / 4);
+    for (int done = 0; done < total;) {
+        int room = 0;
+        SVertex* out = ReserveQuads(texture, total - done, room);
+        if (!out) return;
+        std::memcpy(out, vertices.data() + size_t(done) * 4, size_t(room) * 4 * sizeof(SVertex));
+        CommitQuads(room);
+        done += room;
+    }
 }
 
 void CRender::DrawLine(const Vector& from, const Vector& to, float width, Color color)

@@ -59,6 +59,15 @@ public:
     void EndFrame();
 
     void DrawMesh(CTexture* texture, const SMesh& mesh);
+    // Sprite quads, four vertices each in the corner order of kQuadIndices, joined to the
+    // batch as if each were a one-quad mesh, over as many batches as they need.
+    void DrawQuads(CTexture* texture, std::span<const SVertex> vertices);
+    // Lets a caller write quads straight into the batch: room for up to wanted quads of
+    // texture (at least one when there is a device; room says how many), whose vertices
+    // start at the returned pointer. CommitQuads(n) keeps the first n of them. Null with
+    // room 0 without a device.
+    SVertex* ReserveQuads(CTexture* texture, int wanted, int& room);
+    void CommitQuads(int quads);
     void SetBlendMode(int kind);
     int BlendMode() const { return blendMode; }
     void SetTextureWrap(bool on);
@@ -116,6 +125,8 @@ private:
     void ApplyModeStates(int kind);
     void ApplyBlend(int kind);
     void ResetBatch();
+    // Binds texture, first drawing what the batch holds for another one.
+    void UseTexture(CTexture* texture);
 
     std::shared_ptr<IGraphicsDevice> device;
     std::vector<SVertex> vertexBuffer;

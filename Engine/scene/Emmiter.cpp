@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace Xal {
 
@@ -150,7 +151,8 @@ int CEmmiter::Update()
         }
     }
     RefreshSpace();
-    for (auto& particle : particles) particle->Update(dt);
+    const SParticleSpace space = SParticleSpace::Of(&particleSpace, HasEngine() ? GetEngine().render.FlipY() : 0.0f);
+    for (auto& particle : particles) particle->Update(dt, space);
     if (!stopped) EmitFromPool(rate);
     return 0;
 }
@@ -167,8 +169,19 @@ int CEmmiter::Draw()
     render.SetBlendMode(additive ? CRender::kBlendAdditive : CRender::kBlendNormal);
     render.SetTextureWrap(false);
     CTexture* texture = poolTexture ? poolTexture->info.texture : nullptr;
-    for (auto it = firstAlive; it != particles.end(); ++it)
-        if ((*it)->active) render.DrawMesh(texture, (*it)->mesh);
+    // The living particles' quads go straight into the batch, as much of it as is free.
+    for (auto it = firstAlive; it != particles.end();) {
+        int room = 0;
+        SVertex* out = render.ReserveQuads(texture, int(particles.end() - it), room);
+        if (!out) return 0;
+        int written = 0;
+        for (; it != particles.end() && written < room; ++it) {
+            if (!(*it)->active) continue;
+            std::memcpy(out + written * 4, (*it)->mesh.vertices.data(), 4 * sizeof(SVertex));
+            ++written;
+        }
+        render.CommitQuads(written);
+    }
     return 0;
 }
 

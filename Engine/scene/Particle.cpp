@@ -18,6 +18,18 @@ FloatColor Mix(const FloatColor& from, const FloatColor& to, float e)
 
 } // namespace
 
+SParticleSpace SParticleSpace::Of(const Transform* world, float flipY)
+{
+    SParticleSpace space;
+    if (world) space.world = *world;
+    if (space.world.rotation != 0.0f) {
+        space.cos = SineTable::Cos(space.world.rotation);
+        space.sin = SineTable::Sin(space.world.rotation);
+    }
+    space.flipY = flipY;
+    return space;
+}
+
 CParticle::CParticle()
 {
     mesh.vertices.resize(4);
@@ -56,6 +68,12 @@ void CParticle::Update() { Update(HasEngine() ? float(GetEngine().frameDelta) : 
 void CParticle::Update(float dt)
 {
     if (!active) return;
+    Update(dt, SParticleSpace::Of(transform.parent, HasEngine() ? GetEngine().render.FlipY() : 0.0f));
+}
+
+void CParticle::Update(float dt, const SParticleSpace& space)
+{
+    if (!active) return;
     elapsed += dt;
     // A life of zero (or less) ends at the first update instead of dividing by it.
     float t = life > 0.0f ? elapsed / life : 1.0f;
@@ -70,6 +88,12 @@ void CParticle::Update(float dt)
         // Every frame for every spinning particle: the engine's sine table, as all rotations use.
         direction = {SineTable::Cos(angle), -SineTable::Sin(angle), 0.0f};
         transform.rotation = angle;
+        if (space.world.rotation == 0.0f) {
+            // The world rotation is the particle's own: its turn is the direction just found.
+            turnedFor = angle;
+            turnCos = direction.x;
+            turnSin = -direction.y;
+        }
     }
     transform.position.x += direction.x * speed * dt;
     transform.position.y += direction.y * speed * dt;
@@ -85,25 +109,40 @@ void CParticle::Update(float dt)
         size = Mix(sizeKeys.y, sizeKeys.z, e);
     }
     color = now.ToColor();
-    RebuildQuad();
+    RebuildQuad(space);
 }
 
-void CParticle::RebuildQuad()
+void CParticle::RebuildQuad(const SParticleSpace& space)
 {
-    transform.hotSpotOffset = {size * 0.5f, size * 0.5f, 0.0f};
-    const Transform world = transform.parent ? transform.CombinedWith(*transform.parent) : transform;
-    const Matrix2D m = DrawingMatrix(world);
-    const float flipY = HasEngine() ? GetEngine().render.FlipY() : 0.0f;
+    const float half = size * 0.5f;
+    transform.hotSpotOffset = {half, half, 0.0f};
+    // The map of DrawingMatrix(transform.CombinedWith(space.world)), written out so that the
+    // space's rotation is looked up once per frame and the particle's once per turn.
+    const Transform& p = space.world;
+    const float px = transform.position.x * p.scale.x;
+    const float py = transform.position.y * p.scale.y;
+    const float wx = px * space.cos - py * space.sin + p.position.x;
+    const float wy = py * space.cos + px * space.sin + p.position.y;
+    const float rotation = transform.rotation + p.rotation;
+    if (rotation != turnedFor) {
+        turnedFor = rotation;
+        turnCos = rotation != 0.0f ? SineTable::Cos(rotation) : 1.0f;
+        turnSin = rotation != 0.0f ? SineTable::Sin(rotation) : 0.0f;
+    }
+    const float sx = transform.scale.x * p.scale.x;
+    const float sy = transform.scale.y * p.scale.y;
+    const float a = sx * turnCos, b = sx * turnSin, c = -sy * turnSin, d = sy * turnCos;
+    const float tx = -(a + c) * half + wx;
+    const float ty = -(b + d) * half + wy;
     // Top-left, top-right, bottom-left, bottom-right, as every sprite.
-    const float xs[4] = {0, size, 0, size};
-    const float ys[4] = {0, 0, size, size};
+    const float xs[4] = {tx, tx + a * size, tx + c * size, tx + (a + c) * size};
+    const float ys[4] = {ty, ty + b * size, ty + d * size, ty + (b + d) * size};
+    SVertex* vertex = mesh.vertices.data();
     for (size_t i = 0; i < 4; ++i) {
-        const Vector corner = m.Apply({xs[i], ys[i], 0.0f});
-        SVertex& vertex = mesh.vertices[i];
-        vertex.x = corner.x;
-        vertex.y = flipY - corner.y;
-        vertex.z = 0.0f;
-        vertex.color = color.argb;
+        vertex[i].x = xs[i];
+        vertex[i].y = space.flipY - ys[i];
+        vertex[i].z = 0.0f;
+        vertex[i].color = color.argb;
     }
 }
 

@@ -8,6 +8,18 @@ namespace Xal {
 
 class CTextureResource;
 
+// The emitter's world placement as every particle quad of a frame needs it: worked out
+// once per frame instead of once per particle.
+struct SParticleSpace {
+    Transform world;
+    float cos = 1.0f;
+    float sin = 0.0f;
+    float flipY = 0.0f;
+
+    // world none is the identity.
+    static SParticleSpace Of(const Transform* world, float flipY);
+};
+
 // One particle of an emitter's pool: a textured square that moves in the emitter's space
 // and changes colour and size in two straight stages (birth to half life, half life to
 // death). Its placement's parent is the emitter's world placement.
@@ -20,6 +32,8 @@ public:
     void Spawn(float lifeTime, const FloatColor& start, const FloatColor& mid, const FloatColor& end, float angleRadians,
                float startSpeed, float startAcceleration, const Vector& sizes, float angular);
     // One frame of dt seconds (the engine's frame time when not given); only while active.
+    // Without a space the particle reads its parent placement and the renderer itself.
+    void Update(float dt, const SParticleSpace& space);
     void Update(float dt);
     void Update();
 
@@ -42,7 +56,12 @@ public:
     float size = 0.0f;
 
 private:
-    void RebuildQuad();
+    void RebuildQuad(const SParticleSpace& space);
+
+    // Cosine and sine of the last world rotation drawn with.
+    float turnedFor = 0.0f;
+    float turnCos = 1.0f;
+    float turnSin = 0.0f;
 };
 
 } // namespace Xal

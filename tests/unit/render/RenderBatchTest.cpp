@@ -144,6 +144,42 @@ TEST(RenderBatch, IndicesAreRebasedOntoTheBatch)
     EXPECT_EQ(r.device->draws[0].texture, &r.a);
 }
 
+TEST(RenderBatch, QuadsJoinTheBatchLikeOneQuadMeshesAndSpillIntoTheNext)
+{
+    // A mesh, then 3000 quads of the same texture: 2999 fill the first batch, the last
+    // one starts the second, its indices rebased onto vertex 0 again.
+    SNullRender r;
+    std::vector<SVertex> quads;
+    for (int i = 0; i < 3000; ++i) {
+        const SMesh quad = Sprite(float(i % 100), 0);
+        quads.insert(quads.end(), quad.vertices.begin(), quad.vertices.end());
+    }
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.DrawQuads(&r.a, quads);
+    r.render.EndFrame();
+    ASSERT_EQ(r.device->draws.size(), 2u);
+    EXPECT_EQ(r.device->draws[0].vertices.size(), 12000u);
+    EXPECT_EQ(std::vector<uint16_t>(r.device->draws[0].indices.begin() + 6, r.device->draws[0].indices.begin() + 12),
+              (std::vector<uint16_t>{4, 5, 6, 7, 6, 5}));
+    const auto& second = r.device->draws[1];
+    EXPECT_EQ(second.texture, &r.a);
+    EXPECT_EQ(second.indices, (std::vector<uint16_t>{0, 1, 2, 3, 2, 1}));
+    EXPECT_FLOAT_EQ(second.vertices[0].x, quads[quads.size() - 4].x);
+    EXPECT_EQ(r.render.TrianglesLastFrame(), 6002);
+
+    // Another texture flushes first; without a device nothing is reserved.
+    SNullRender other;
+    other.render.DrawMesh(&other.a, Sprite(0, 0));
+    int room = 0;
+    ASSERT_NE(other.render.ReserveQuads(&other.b, 5, room), nullptr);
+    EXPECT_EQ(room, 5);
+    other.render.CommitQuads(0);
+    EXPECT_EQ(other.device->draws.size(), 1u);
+    CRender bare;
+    EXPECT_EQ(bare.ReserveQuads(&other.a, 5, room), nullptr);
+    EXPECT_EQ(room, 0);
+}
+
 TEST(RenderBatch, EachBatchIsDrawnWithItsOwnTexture)
 {
     SNullRender r;

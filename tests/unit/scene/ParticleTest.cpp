@@ -268,6 +268,29 @@ TEST_F(Particles, MovementFollowsSpeedAccelerationAndTurning)
     EXPECT_NEAR(spinner.transform.rotation, 3.1415927f / 2, 1e-3);
 }
 
+TEST_F(Particles, QuadIsPlacedAsTheTreePlacesAChildOfATurnedScaledEmitter)
+{
+    // Spinning or not, under a turned and unevenly scaled emitter, the quad's corners are
+    // where the scene tree's own placement of a child box would put them.
+    for (const float angular : {0.0f, 2.0f}) {
+        Xal::Transform space;
+        space.position = {30, -20, 0};
+        space.rotation = 0.7f;
+        space.scale = {2, 0.5f, 1};
+        CParticle particle;
+        particle.transform.parent = &space;
+        particle.Spawn(10, {}, {}, {}, 0.3f, 50, 0, {6, 6, 6}, angular);
+        particle.Update(0.25f);
+        const Xal::Matrix2D m = Xal::DrawingMatrix(particle.transform.CombinedWith(space));
+        const float s = particle.size;
+        const Xal::Vector corners[4] = {m.Apply({0, 0, 0}), m.Apply({s, 0, 0}), m.Apply({0, s, 0}), m.Apply({s, s, 0})};
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(particle.mesh.vertices[i].x, corners[i].x, 1e-3) << angular << " corner " << i;
+            EXPECT_NEAR(engine->render.FlipY() - particle.mesh.vertices[i].y, corners[i].y, 1e-3) << angular << " corner " << i;
+        }
+    }
+}
+
 TEST_F(Particles, RingZoneBirthsOnTheCircleAndFliesOutward)
 {
     std::string ring = kSparks;
