@@ -4,7 +4,6 @@
 #include "Engine/core/Engine.h"
 #include "Engine/render/PngWriter.h"
 #include "Engine/render/null/NullGraphicsDevice.h"
-#include "Engine/scene/ContainerObject.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/text/LabelObject.h"
 
@@ -84,7 +83,7 @@ void LabelsChangingText(benchmark::State& state)
         label->SetFont(font, Text(i, 0));
         labels.push_back(label);
     }
-    if (labels[0]->GetTextContainer()->ChildCount() != size_t(kCharacters)) state.SkipWithError("no glyph sprites");
+    if (labels[0]->GetGlyphs().Count() != size_t(kCharacters)) state.SkipWithError("no characters laid out");
     int frame = 0;
     for (auto _ : state) {
         ++frame;

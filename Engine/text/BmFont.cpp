@@ -19,7 +19,7 @@ void CheckCount(const std::string& name, const char* what, int said, size_t foun
 
 } // namespace
 
-int SFont::FindGlyph(char16_t id) const
+int SFont::SearchGlyph(char16_t id) const
 {
     size_t low = 0, high = glyphs.size();
     while (low < high) {
@@ -34,6 +34,16 @@ int SFont::FindGlyph(char16_t id) const
 namespace {
 uint32_t PairKey(int first, int second) { return (uint32_t(first) << 16) ^ uint32_t(second & 0xFFFF); }
 } // namespace
+
+void SFont::IndexGlyphs()
+{
+    glyphIndex.clear();
+    int largest = -1;
+    for (const SGlyph& g : glyphs) largest = std::max(largest, int(g.id));
+    // The table keeps what the search answers, also for fonts listing glyphs out of order.
+    glyphIndex.resize(size_t(largest + 1));
+    for (int id = 0; id <= largest; ++id) glyphIndex[size_t(id)] = SearchGlyph(char16_t(id));
+}
 
 void SFont::IndexKernings()
 {
@@ -113,6 +123,7 @@ bool ReadBmFont(const pugi::xml_node& root, const std::string& name, SFont& font
     if (kernings) CheckCount(name, "kernings", font.kerningCount, font.kernings.size());
     font.kerningCount = int(font.kernings.size());
     font.IndexKernings();
+    font.IndexGlyphs();
     return true;
 }
 

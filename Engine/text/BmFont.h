@@ -43,14 +43,20 @@ struct SFont {
     int lineHeight = 0;
     std::string texturePath;
 
-    // Index of the glyph with this id, or -1.
-    int FindGlyph(char16_t id) const;
+    // Index of the glyph with this id, or -1: from the table IndexGlyphs made, else by
+    // the binary search.
+    int FindGlyph(char16_t id) const { return id < glyphIndex.size() ? glyphIndex[id] : SearchGlyph(id); }
+    int SearchGlyph(char16_t id) const;
+    // Tabulates FindGlyph for every id up to the largest glyph id (labels look up every
+    // character each time their text changes).
+    void IndexGlyphs();
     // Amount of the first kerning pair (first, second), else 0.
     int Kerning(int first, int second) const;
     // Indexes the kerning pairs for Kerning (fonts list thousands of pairs).
     void IndexKernings();
 
     std::unordered_map<uint32_t, int> kerningIndex;
+    std::vector<int32_t> glyphIndex;
 };
 
 // Reads a BMFont XML description (root "font"). Problems (bad counts, glyphs out of id

@@ -26,6 +26,7 @@ void CFontRegistry::Load(const std::string& fontsFile)
 void CFontRegistry::Add(const std::string& name, SFont font)
 {
     font.IndexKernings();
+    font.IndexGlyphs();
     fonts[name] = std::make_shared<const SFont>(std::move(font));
 }
 

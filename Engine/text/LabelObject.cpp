@@ -5,7 +5,6 @@
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/render/TextureResource.h"
 #include "Engine/scene/ContainerObject.h"
-#include "Engine/scene/GraphicsObject.h"
 
 #include <algorithm>
 #include <pugixml.hpp>
@@ -16,7 +15,6 @@ CLabelObject::CLabelObject(std::string objectName) : CBaseObject(std::move(objec
 
 CLabelObject::~CLabelObject()
 {
-    // The character sprites hold the page too; they go with the children.
     if (page && HasEngine()) GetEngine().resources->Release(page);
 }
 
@@ -38,6 +36,7 @@ void CLabelObject::SetFont(std::shared_ptr<const SFont> newFont, const std::u16s
     halfSize = font->halfSize;
     spaceWidth = font->spaceWidth;
     lineHeight = font->lineHeight;
+    layoutStale = true;
     if (page && HasEngine()) GetEngine().resources->Release(page);
     page = nullptr;
     if (HasEngine() && !font->texturePath.empty()) {
@@ -50,6 +49,8 @@ void CLabelObject::SetFont(std::shared_ptr<const SFont> newFont, const std::u16s
 
 void CLabelObject::SetText(const std::u16string& newText)
 {
+    // Labels are often given the text they already show (counters, timers every frame).
+    if (!layoutStale && newText == text) return;
     text = newText;
     codes.resize(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -103,6 +104,7 @@ std::vector<std::pair<size_t, size_t>> CLabelObject::BreakLines() const
                 next = i + 1;
                 break;
             }
+            if (maxWidth <= 0.0f) continue; // only line feeds end lines
             if (code == kSpace) {
                 lastSpace = i;
                 w += float(spaceWidth);
@@ -132,20 +134,26 @@ std::vector<std::pair<size_t, size_t>> CLabelObject::BreakLines() const
     return lines;
 }
 
-Color CLabelObject::GlyphColor() const
+Color CLabelObject::GetShownColor() const
 {
-    // The colour's alpha reaches the sprites through the container; the sprites' own
-    // colour carries the tint only, so a fading label fades once, not twice.
-    Color tint = color;
-    tint.argb |= 0xFF000000u;
-    return tint;
+    // The label's alpha reaches the characters through the container, so that fading the
+    // label fades them once, not twice.
+    Color shown = color;
+    const uint32_t alpha = (textContainer ? textContainer->GetColor() : color).argb & 0xFF000000u;
+    shown.argb = (shown.argb & 0x00FFFFFFu) | alpha;
+    return shown;
 }
 
-void CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y, size_t& sprite)
+Matrix2D CLabelObject::TextFrame() const
 {
-    const Color tint = GlyphColor();
-    Color shown = tint;
-    shown.argb = (shown.argb & 0x00FFFFFFu) | (textContainer->GetColor().argb & 0xFF000000u);
+    return textContainer ? DrawingMatrix(textContainer->GetWorldTransform()) : Matrix2D{};
+}
+
+std::array<Vector, 4> CLabelObject::GlyphCorners(size_t i) const { return glyphs.Corners(i, TextFrame()); }
+
+void CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y)
+{
+    if (!page) return; // the missing page was reported when the font was set
     float pen = x0;
     int prev = -1;
     for (size_t i = from; i < to; ++i) {
@@ -155,30 +163,10 @@ void CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y, size_t& 
             continue;
         }
         if (code < 0) continue;
-        if (!page) continue; // the missing page was reported when the font was set
         const SGlyph& g = font->glyphs[size_t(code)];
         const float kerning = prev >= 0 ? float(font->Kerning(font->glyphs[size_t(prev)].id, g.id)) : 0.0f;
-        CGraphicsObject* glyph = nullptr;
-        if (sprite < textContainer->ChildCount()) {
-            glyph = static_cast<CGraphicsObject*>(textContainer->ChildAt(sprite));
-        } else {
-            glyph = new CGraphicsObject("char");
-            glyph->SetTextureResource(page);
-            glyph->SetHotSpot(HS_UL);
-            textContainer->AddChild(glyph);
-        }
-        ++sprite;
-        // Sprites are reused from the previous text: only what differs is set, since every
-        // setter refreshes the sprite's placement.
-        glyph->SetVisible(true);
-        glyph->SetUVRect({g.u0, g.v0, g.u1, g.v1});
-        if (glyph->GetSize().x != g.width || glyph->GetSize().y != g.height) glyph->SetSizeF(g.width, g.height, 0.0f);
         const float x = float(int(kerning + pen));
-        glyph->SetPositionF(x, float(g.yoffset) + y, 0.0f);
-        if (glyph->GetOwnColor().argb != tint.argb || glyph->GetColor().argb != shown.argb) {
-            glyph->SetColor(tint, true);
-            glyph->SetColor(shown, false);
-        }
+        glyphs.Add({x, float(g.yoffset) + y, g.width, g.height, g.u0, g.v0, g.u1, g.v1});
         pen = x + float(g.xadvance + g.xoffset) + letterSpacing;
         prev = code;
     }
@@ -195,20 +183,19 @@ void CLabelObject::Layout()
         widths.push_back(Measure(from, to));
         widest = std::max(widest, widths.back());
     }
-    // The sprites of the previous text are reused; the ones left over are hidden.
-    size_t sprite = 0;
+    glyphs.Clear();
     const int column = (hotSpot >= HS_UL && hotSpot <= HS_DR) ? hotSpot % 3 : 1;
     // Lines stack downward from the top of the label's box, centred in its extra half size.
     float y = float(halfSize) * 0.5f;
     for (size_t k = 0; k < lines.size(); ++k) {
         const float x0 = column == 0 ? 0.0f : column == 1 ? (widest - widths[k]) * 0.5f : widest - widths[k];
-        PlaceLine(lines[k].first, lines[k].second, x0, y, sprite);
+        PlaceLine(lines[k].first, lines[k].second, x0, y);
         y += float(lineHeight);
     }
-    for (size_t i = sprite; i < textContainer->ChildCount(); ++i) textContainer->ChildAt(i)->SetVisible(false);
     lineCount = lines.size();
     textContainer->SetPositionF(0.0f, 0.0f, 0.0f);
     SetSizeF(widest, float(lineCount) * float(lineHeight) + float(halfSize), 0.0f);
+    layoutStale = false;
 }
 
 void CLabelObject::OnHotSpotChanged()
@@ -216,15 +203,14 @@ void CLabelObject::OnHotSpotChanged()
     if (hotSpot != lastHotSpot) Layout();
 }
 
-void CLabelObject::OnColorChanged()
+int CLabelObject::Draw()
 {
-    if (!textContainer) return;
-    const Color tint = GlyphColor();
-    for (size_t i = 0; i < textContainer->ChildCount(); ++i) {
-        CBaseObject* glyph = textContainer->ChildAt(i);
-        // Set without passing on: the tree's own pass hands the alpha down after us.
-        glyph->SetColor(tint, true);
+    if (!visible) return 1;
+    if (textContainer && textContainer->IsVisible() && page && HasEngine()) {
+        const Color shown = GetShownColor();
+        if (shown.A() != 0) glyphs.Draw(GetEngine().render, page->info.texture, TextFrame(), shown.argb);
     }
+    return CBaseObject::Draw();
 }
 
 void CLabelObject::LoadAttributes(const pugi::xml_node& element)
@@ -240,7 +226,10 @@ void CLabelObject::LoadAttributes(const pugi::xml_node& element)
     if (Attr::Has(element, "letter_spacing")) letterSpacing = Attr::Float(element, "letter_spacing");
     if (Attr::Has(element, "space_size")) spaceWidth = int(Attr::Float(element, "space_size"));
     if (Attr::Has(element, "max_width")) maxWidth = Attr::Float(element, "max_width");
-    if (relayout) SetText(text);
+    if (relayout) {
+        layoutStale = true;
+        SetText(text);
+    }
 }
 
 } // namespace Xal

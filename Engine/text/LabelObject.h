@@ -2,7 +2,9 @@
 
 #include "Engine/scene/BaseObject.h"
 #include "Engine/text/BmFont.h"
+#include "Engine/text/GlyphQuads.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +14,11 @@ namespace Xal {
 class CContainerObject;
 class CTextureResource;
 
-// Text in a bitmap font: one sprite per character, children of an inner container, so
-// the text moves, scales, rotates and fades with the tree. The label's hot spot chooses
-// the alignment (left, centre or right column). Labels never take mouse input.
+// Text in a bitmap font. The characters are quads placed in an inner container, so the
+// text moves, scales, rotates and fades with the tree; they are laid out when the text,
+// font or wrapping changes and drawn together in one piece rather than as one sprite
+// each. The label's hot spot chooses the alignment (left, centre or right column).
+// Labels never take mouse input.
 class CLabelObject : public CBaseObject {
 public:
     // Glyph codes besides glyph indices.
@@ -25,8 +29,8 @@ public:
     explicit CLabelObject(std::string name = "UnnamedObject");
     ~CLabelObject() override;
 
+    int Draw() override;
     void OnHotSpotChanged() override;
-    void OnColorChanged() override;
     void LoadAttributes(const pugi::xml_node& element) override;
     bool IsInputTransparent() const override { return true; }
 
@@ -40,24 +44,34 @@ public:
     float Measure(size_t from, size_t to) const;
     float Measure() const { return Measure(0, codes.size()); }
 
-    void SetMaxWidth(float width) { maxWidth = width; }
+    // These take effect at the next SetText (the same text is laid out again then).
+    void SetMaxWidth(float width) { maxWidth = width; layoutStale = true; }
     float GetMaxWidth() const { return maxWidth; }
-    void SetLetterSpacing(float spacing) { letterSpacing = spacing; }
-    void SetSpaceWidth(int width) { spaceWidth = width; }
+    void SetLetterSpacing(float spacing) { letterSpacing = spacing; layoutStale = true; }
+    void SetSpaceWidth(int width) { spaceWidth = width; layoutStale = true; }
     int GetLineHeight() const { return lineHeight; }
     size_t GetLineCount() const { return lineCount; }
     CContainerObject* GetTextContainer() const { return textContainer; }
+    // The characters shown, in layout order, in the text container's frame.
+    const CGlyphQuads& GetGlyphs() const { return glyphs; }
+    // World corners of character i: top-left, top-right, bottom-right, bottom-left.
+    std::array<Vector, 4> GlyphCorners(size_t i) const;
+    // What the characters are drawn in: the label's tint at the text container's opacity.
+    Color GetShownColor() const;
 
 private:
     void Layout();
     // Lines [from, to) as the wrapping width and line feeds cut the codes.
     std::vector<std::pair<size_t, size_t>> BreakLines() const;
-    void PlaceLine(size_t from, size_t to, float x0, float y, size_t& sprite);
-    Color GlyphColor() const;
+    void PlaceLine(size_t from, size_t to, float x0, float y);
+    // The text container's placement: the frame the character quads are laid out in.
+    Matrix2D TextFrame() const;
 
     std::u16string text;
     std::vector<int> codes;
     CContainerObject* textContainer = nullptr;
+    CGlyphQuads glyphs;
+    bool layoutStale = true;
     std::shared_ptr<const SFont> font;
     CTextureResource* page = nullptr;
     float letterSpacing = 10.0f;

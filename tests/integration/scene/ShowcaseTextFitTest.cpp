@@ -5,7 +5,6 @@
 #include "Engine/core/null/NullOperatingSystem.h"
 #include "Engine/scene/AssembledObject.h"
 #include "Engine/scene/ButtonObject.h"
-#include "Engine/scene/ContainerObject.h"
 #include "Engine/scene/WindowObject.h"
 #include "Engine/text/LabelObject.h"
 
@@ -35,19 +34,13 @@ SBox WorldBox(Xal::CBaseObject& object)
     return box;
 }
 
-// The glyph sprites a label shows, in world units.
+// The characters a label shows, in world units.
 SBox InkBox(Xal::CLabelObject& label, size_t& glyphs)
 {
     SBox box;
-    Xal::CContainerObject* text = label.GetTextContainer();
-    for (size_t i = 0; text && i < text->ChildCount(); ++i) {
-        Xal::CBaseObject* glyph = text->ChildAt(i);
-        if (!glyph->IsVisible()) continue;
-        ++glyphs;
-        const SBox g = WorldBox(*glyph);
-        box.Add({g.left, g.top});
-        box.Add({g.right, g.bottom});
-    }
+    glyphs = label.GetGlyphs().Count();
+    for (size_t i = 0; i < glyphs; ++i)
+        for (const Xal::Vector& corner : label.GlyphCorners(i)) box.Add(corner);
     return box;
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/text/LabelObject.h"
 #include "tests/unit/scene/SceneTestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -42,29 +43,33 @@ protected:
         label = new CLabelObject("label");
         h.engine->scenes.Root().AddChild(label);
     }
-    // Left x of every character sprite shown, in layout order, relative to the first line's start.
+    // Left x of every character shown, in layout order, relative to the first line's start.
     std::vector<float> GlyphXs()
     {
         std::vector<float> xs;
-        Xal::CContainerObject* text = label->GetTextContainer();
-        for (size_t i = 0; i < text->ChildCount(); ++i)
-            if (text->ChildAt(i)->IsVisible()) xs.push_back(text->ChildAt(i)->GetPosition().x);
+        for (size_t i = 0; i < label->GetGlyphs().Count(); ++i) xs.push_back(label->GetGlyphs().At(i).x);
         return xs;
     }
-    // Right edges in world units of the last sprite of each line (sprites sorted by y).
+    // Right edges in world units of the last character of each line (keyed by line top).
     std::map<float, float> LineRightEdges()
     {
         std::map<float, float> edges;
-        Xal::CContainerObject* text = label->GetTextContainer();
-        for (size_t i = 0; i < text->ChildCount(); ++i) {
-            Xal::CBaseObject* glyph = text->ChildAt(i);
-            if (!glyph->IsVisible()) continue;
-            glyph->IsContains({});
-            const float right = glyph->GetCorners()[1].x;
-            float& edge = edges[glyph->GetPosition().y];
+        for (size_t i = 0; i < label->GetGlyphs().Count(); ++i) {
+            const float right = label->GlyphCorners(i)[1].x;
+            float& edge = edges[label->GetGlyphs().At(i).y];
             edge = std::max(edge, right);
         }
         return edges;
+    }
+    // The draw calls of one frame with a texture (the design band's stencil quad has none).
+    std::vector<Xal::CNullGraphicsDevice::SDraw> DrawFrame()
+    {
+        h.Device().draws.clear();
+        h.engine->Draw();
+        std::vector<Xal::CNullGraphicsDevice::SDraw> textured;
+        for (const auto& draw : h.Device().draws)
+            if (draw.texture) textured.push_back(draw);
+        return textured;
     }
     testsupport::SceneFixture h;
     CLabelObject* label = nullptr;
@@ -148,10 +153,48 @@ TEST_F(Labels, AlphaOfTheLabelReachesTheCharactersOnce)
 {
     label->SetFont("test", u"AB");
     label->SetColor(Xal::Color(128, 255, 0, 0));
-    Xal::CBaseObject* glyph = label->GetTextContainer()->ChildAt(0);
-    EXPECT_EQ(glyph->GetColor().A(), 128);
-    EXPECT_EQ(glyph->GetColor().R(), 255);
-    EXPECT_EQ(glyph->GetColor().G(), 0);
+    const auto draws = DrawFrame();
+    ASSERT_EQ(draws.size(), 1u);
+    const auto& draw = draws[0];
+    ASSERT_EQ(draw.vertices.size(), 8u);
+    for (const Xal::SVertex& vertex : draw.vertices) {
+        EXPECT_EQ(Xal::Color(vertex.color).A(), 128);
+        EXPECT_EQ(Xal::Color(vertex.color).R(), 255);
+        EXPECT_EQ(Xal::Color(vertex.color).G(), 0);
+    }
+}
+
+TEST_F(Labels, CharactersAreDrawnTogetherWhereTheLayoutPutThemAndFollowTheLabel)
+{
+    label->SetFont("test", u"AB\nBA");
+    const auto draws = DrawFrame();
+    ASSERT_EQ(draws.size(), 1u) << "one draw for the whole text";
+    const std::vector<Xal::SVertex> drawn = draws[0].vertices;
+    ASSERT_EQ(drawn.size(), 16u);
+    for (size_t i = 0; i < 4; ++i) {
+        const std::array<Xal::Vector, 4> corners = label->GlyphCorners(i);
+        EXPECT_FLOAT_EQ(drawn[i * 4].x, corners[0].x) << i;
+        EXPECT_FLOAT_EQ(drawn[i * 4 + 3].x, corners[2].x) << i;
+        EXPECT_FLOAT_EQ(h.engine->render.FlipY() - drawn[i * 4 + 3].y, corners[2].y) << i;
+    }
+    // Moved and given the text it already shows: drawn where the label now is.
+    label->SetPositionF(40, 10, 0);
+    label->SetText(u"AB\nBA");
+    const auto moved = DrawFrame();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_FLOAT_EQ(moved[0].vertices[0].x, drawn[0].x + 40);
+    EXPECT_FLOAT_EQ(moved[0].vertices[0].y, drawn[0].y - 10);
+    // Hidden, its text hidden, or faded out: not drawn.
+    const std::function<void()> hides[] = {[&] { label->SetVisible(false); },
+                                           [&] { label->GetTextContainer()->SetVisible(false); },
+                                           [&] { label->SetColor(Xal::Color(0, 255, 255, 255)); }};
+    for (const auto& hide : hides) {
+        label->SetVisible(true);
+        label->GetTextContainer()->SetVisible(true);
+        label->SetColor(Xal::Color(255, 255, 255, 255));
+        hide();
+        EXPECT_TRUE(DrawFrame().empty());
+    }
 }
 
 TEST(BmFont, ReadsGlyphsKerningsAndReportsBadDescriptions)
