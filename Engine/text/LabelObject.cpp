@@ -53,6 +53,8 @@ void CLabelObject::SetText(const std::u16string& newText)
     if (!layoutStale && newText == text) return;
     text = newText;
     codes.resize(text.size());
+    kerningBefore.resize(text.size());
+    int previous = -1;
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (c == u' ') codes[i] = kSpace;
@@ -62,6 +64,12 @@ void CLabelObject::SetText(const std::u16string& newText)
             const int index = font->FindGlyph(c);
             codes[i] = index < 0 ? kMissing : index;
         }
+        kerningBefore[i] = 0.0f;
+        if (codes[i] >= 0) {
+            const SGlyph& g = font->glyphs[size_t(codes[i])];
+            if (previous >= 0) kerningBefore[i] = float(font->Kerning(font->glyphs[size_t(previous)].id, g.id));
+            previous = codes[i];
+        }
     }
     Layout();
 }
@@ -69,7 +77,7 @@ void CLabelObject::SetText(const std::u16string& newText)
 float CLabelObject::Measure(size_t from, size_t to) const
 {
     float w = 0.0f, widest = 0.0f;
-    int prev = -1;
+    bool afterGlyph = false;
     to = std::min(to, codes.size());
     for (size_t i = from; i < to; ++i) {
         const int code = codes[i];
@@ -81,8 +89,8 @@ float CLabelObject::Measure(size_t from, size_t to) const
         } else if (code >= 0) {
             const SGlyph& g = font->glyphs[size_t(code)];
             const float x = float(g.xadvance + g.xoffset) + letterSpacing + w;
-            w = prev >= 0 ? float(font->Kerning(font->glyphs[size_t(prev)].id, g.id)) + float(int(x)) : x;
-            prev = code;
+            w = afterGlyph ? kerningBefore[i] + float(int(x)) : x;
+            afterGlyph = true;
         }
     }
     return std::max(widest, w);
@@ -94,7 +102,7 @@ std::vector<std::pair<size_t, size_t>> CLabelObject::BreakLines() const
     size_t start = 0;
     while (start < codes.size()) {
         float w = 0.0f;
-        int prev = -1;
+        bool afterGlyph = false;
         size_t lastSpace = SIZE_MAX;
         size_t end = codes.size(), next = codes.size();
         for (size_t i = start; i < codes.size(); ++i) {
@@ -111,8 +119,8 @@ std::vector<std::pair<size_t, size_t>> CLabelObject::BreakLines() const
             } else if (code >= 0) {
                 const SGlyph& g = font->glyphs[size_t(code)];
                 const float x = float(g.xadvance + g.xoffset) + letterSpacing + w;
-                w = prev >= 0 ? float(font->Kerning(font->glyphs[size_t(prev)].id, g.id)) + float(int(x)) : x;
-                prev = code;
+                w = afterGlyph ? kerningBefore[i] + float(int(x)) : x;
+                afterGlyph = true;
             }
             if (maxWidth > 0.0f && w >= maxWidth && i + 1 < codes.size()) {
                 if (lastSpace != SIZE_MAX && lastSpace > start) {
@@ -155,7 +163,7 @@ void CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y)
 {
     if (!page) return; // the missing page was reported when the font was set
     float pen = x0;
-    int prev = -1;
+    bool afterGlyph = false;
     for (size_t i = from; i < to; ++i) {
         const int code = codes[i];
         if (code == kSpace) {
@@ -164,11 +172,11 @@ void CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y)
         }
         if (code < 0) continue;
         const SGlyph& g = font->glyphs[size_t(code)];
-        const float kerning = prev >= 0 ? float(font->Kerning(font->glyphs[size_t(prev)].id, g.id)) : 0.0f;
+        const float kerning = afterGlyph ? kerningBefore[i] : 0.0f;
         const float x = float(int(kerning + pen));
         glyphs.Add({x, float(g.yoffset) + y, g.width, g.height, g.u0, g.v0, g.u1, g.v1});
         pen = x + float(g.xadvance + g.xoffset) + letterSpacing;
-        prev = code;
+        afterGlyph = true;
     }
 }
 

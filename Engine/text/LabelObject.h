@@ -69,6 +69,9 @@ private:
 
     std::u16string text;
     std::vector<int> codes;
+    // Kerning of each character with the nearest character before it that has a glyph:
+    // what every walk over the codes adds when it has passed such a character on its way.
+    std::vector<float> kerningBefore;
     CContainerObject* textContainer = nullptr;
     CGlyphQuads glyphs;
     bool layoutStale = true;

@@ -88,6 +88,10 @@ TEST_F(Labels, KerningAndMissingCharactersInMeasureAndPlacement)
     // A: 11; V: kerning -2 + 22; x has no glyph and is skipped; B: 31.
     EXPECT_FLOAT_EQ(label->Measure(), 31.0f);
     EXPECT_EQ(GlyphXs(), (std::vector<float>{0, 9, 20}));
+    // A character without a glyph does not part a kerning pair.
+    label->SetText(u"AxV");
+    EXPECT_EQ(GlyphXs(), (std::vector<float>{0, 9}));
+    EXPECT_FLOAT_EQ(label->Measure(), 20.0f);
 }
 
 TEST_F(Labels, WrapsAtTheLastSpaceOrInsideAWordLongerThanTheLine)
