@@ -48,12 +48,10 @@ void CEmmiter::CreatePool(const std::string& texturePath, int poolSize)
             textureCounted = true;
         }
     }
-    particles.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
-        auto particle = std::make_unique<CParticle>();
-        particle->texture = poolTexture;
-        particle->transform.parent = &particleSpace;
-        particles.push_back(std::move(particle));
+    particles.resize(size_t(count));
+    for (CParticle& particle : particles) {
+        particle.texture = poolTexture;
+        particle.transform.parent = &particleSpace;
     }
 }
 
@@ -62,7 +60,7 @@ void CEmmiter::RefreshSpace() { particleSpace = GetWorldTransform(); }
 int CEmmiter::ActiveCount() const
 {
     int alive = 0;
-    for (const auto& particle : particles) alive += particle->active ? 1 : 0;
+    for (const CParticle& particle : particles) alive += particle.active ? 1 : 0;
     return alive;
 }
 
@@ -76,8 +74,7 @@ void CEmmiter::Emit(int n)
 
 void CEmmiter::EmitFromPool(int n)
 {
-    for (auto& slot : particles) {
-        CParticle& particle = *slot;
+    for (CParticle& particle : particles) {
         if (!particle.active) {
             const float angle = ParticleRandom(angleMin, angleMax);
             Vector place;
@@ -152,8 +149,13 @@ int CEmmiter::Update()
     }
     RefreshSpace();
     const SParticleSpace space = SParticleSpace::Of(&particleSpace, HasEngine() ? GetEngine().render.FlipY() : 0.0f);
-    for (auto& particle : particles) particle->Update(dt, space);
-    if (!stopped) EmitFromPool(rate);
+    size_t alive = 0;
+    for (CParticle& particle : particles) {
+        particle.Update(dt, space);
+        alive += particle.active ? 1 : 0;
+    }
+    // A full pool has no slot to birth into: the walk over it is spared.
+    if (!stopped && alive < particles.size()) EmitFromPool(rate);
     return 0;
 }
 
@@ -163,7 +165,7 @@ int CEmmiter::Draw()
 {
     if (!HasEngine()) return 0;
     auto firstAlive = particles.begin();
-    while (firstAlive != particles.end() && !(*firstAlive)->active) ++firstAlive;
+    while (firstAlive != particles.end() && !firstAlive->active) ++firstAlive;
     if (firstAlive == particles.end()) return 0;
     CRender& render = GetEngine().render;
     render.SetBlendMode(additive ? CRender::kBlendAdditive : CRender::kBlendNormal);
@@ -176,8 +178,8 @@ int CEmmiter::Draw()
         if (!out) return 0;
         int written = 0;
         for (; it != particles.end() && written < room; ++it) {
-            if (!(*it)->active) continue;
-            std::memcpy(out + written * 4, (*it)->mesh.vertices.data(), 4 * sizeof(SVertex));
+            if (!it->active) continue;
+            std::memcpy(out + written * 4, it->quad.data(), sizeof(it->quad));
             ++written;
         }
         render.CommitQuads(written);

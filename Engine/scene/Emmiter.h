@@ -3,7 +3,6 @@
 #include "Engine/scene/BaseObject.h"
 #include "Engine/scene/Particle.h"
 
-#include <memory>
 #include <vector>
 
 namespace pugi {
@@ -45,7 +44,8 @@ public:
     int ActiveCount() const;
     CTextureResource* PoolTexture() const { return poolTexture; }
 
-    std::vector<std::unique_ptr<CParticle>> particles;
+    // One block, walked front to back every frame.
+    std::vector<CParticle> particles;
     int count = 0;
     bool stopped = true;
     float emissionTime = 0.0f;

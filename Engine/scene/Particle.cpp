@@ -32,13 +32,11 @@ SParticleSpace SParticleSpace::Of(const Transform* world, float flipY)
 
 CParticle::CParticle()
 {
-    mesh.vertices.resize(4);
-    mesh.indices.assign(std::begin(kQuadIndices), std::end(kQuadIndices));
     const float us[4] = {0, 1, 0, 1};
     const float vs[4] = {0, 0, 1, 1};
     for (size_t i = 0; i < 4; ++i) {
-        mesh.vertices[i].u = us[i];
-        mesh.vertices[i].v = vs[i];
+        quad[i].u = us[i];
+        quad[i].v = vs[i];
     }
 }
 
@@ -137,7 +135,7 @@ void CParticle::RebuildQuad(const SParticleSpace& space)
     // Top-left, top-right, bottom-left, bottom-right, as every sprite.
     const float xs[4] = {tx, tx + a * size, tx + c * size, tx + (a + c) * size};
     const float ys[4] = {ty, ty + b * size, ty + d * size, ty + (b + d) * size};
-    SVertex* vertex = mesh.vertices.data();
+    SVertex* vertex = quad.data();
     for (size_t i = 0; i < 4; ++i) {
         vertex[i].x = xs[i];
         vertex[i].y = space.flipY - ys[i];

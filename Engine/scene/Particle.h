@@ -4,6 +4,8 @@
 #include "Engine/render/Mesh.h"
 #include "Engine/scene/Transform.h"
 
+#include <array>
+
 namespace Xal {
 
 class CTextureResource;
@@ -50,7 +52,8 @@ public:
     Vector sizeKeys;
     Transform transform;
     CTextureResource* texture = nullptr;
-    SMesh mesh;
+    // Top-left, top-right, bottom-left, bottom-right, as every sprite's quad.
+    std::array<SVertex, 4> quad;
     // Colour and side length of the last update, as drawn.
     Color color;
     float size = 0.0f;

@@ -231,7 +231,7 @@ TEST_F(Particles, ColourAndSizeMoveInTwoStages)
         EXPECT_NEAR(particle.color.B(), stage.color.B(), 1);
         EXPECT_FLOAT_EQ(particle.size, stage.size);
         EXPECT_EQ(particle.active, stage.active);
-        EXPECT_EQ(particle.mesh.vertices[0].color, particle.color.argb);
+        EXPECT_EQ(particle.quad[0].color, particle.color.argb);
     }
     EXPECT_TRUE(particle.finished);
 }
@@ -285,8 +285,8 @@ TEST_F(Particles, QuadIsPlacedAsTheTreePlacesAChildOfATurnedScaledEmitter)
         const float s = particle.size;
         const Xal::Vector corners[4] = {m.Apply({0, 0, 0}), m.Apply({s, 0, 0}), m.Apply({0, s, 0}), m.Apply({s, s, 0})};
         for (size_t i = 0; i < 4; ++i) {
-            EXPECT_NEAR(particle.mesh.vertices[i].x, corners[i].x, 1e-3) << angular << " corner " << i;
-            EXPECT_NEAR(engine->render.FlipY() - particle.mesh.vertices[i].y, corners[i].y, 1e-3) << angular << " corner " << i;
+            EXPECT_NEAR(particle.quad[i].x, corners[i].x, 1e-3) << angular << " corner " << i;
+            EXPECT_NEAR(engine->render.FlipY() - particle.quad[i].y, corners[i].y, 1e-3) << angular << " corner " << i;
         }
     }
 }
@@ -299,17 +299,17 @@ TEST_F(Particles, RingZoneBirthsOnTheCircleAndFliesOutward)
     effect->SetPosition({100, 100, 0});
     CEmmiter& e = *effect->GetEmitter();
     effect->Shoot(10);
-    for (const auto& particle : e.particles) {
-        ASSERT_TRUE(particle->active);
-        const float before = std::hypot(particle->transform.position.x, particle->transform.position.y);
-        EXPECT_NEAR(before, 50 + particle->speed * float(engine->frameDelta), 0.5f);
-        particle->Update(0.1f);
-        EXPECT_GT(std::hypot(particle->transform.position.x, particle->transform.position.y), before);
+    for (auto& particle : e.particles) {
+        ASSERT_TRUE(particle.active);
+        const float before = std::hypot(particle.transform.position.x, particle.transform.position.y);
+        EXPECT_NEAR(before, 50 + particle.speed * float(engine->frameDelta), 0.5f);
+        particle.Update(0.1f);
+        EXPECT_GT(std::hypot(particle.transform.position.x, particle.transform.position.y), before);
         // Drawn around the effect's place: the quad's centre is the particle's position plus (100, 100).
-        const auto& v = particle->mesh.vertices;
+        const auto& v = particle.quad;
         const float cx = (v[0].x + v[3].x) / 2, cy = engine->render.FlipY() - (v[0].y + v[3].y) / 2;
-        EXPECT_NEAR(cx, particle->transform.position.x + 100, 0.01);
-        EXPECT_NEAR(cy, particle->transform.position.y + 100, 0.01);
+        EXPECT_NEAR(cx, particle.transform.position.x + 100, 0.01);
+        EXPECT_NEAR(cy, particle.transform.position.y + 100, 0.01);
     }
 }
 
@@ -325,7 +325,7 @@ TEST_F(Particles, PointListEmitsOncePerPointThenStops)
     for (int i = 0; i < 3; ++i) Tick(16);
     EXPECT_EQ(e.ActiveCount(), 3);
     EXPECT_TRUE(e.stopped);
-    EXPECT_EQ(e.particles[2]->transform.position, Xal::Vector(15, 16, 0));
+    EXPECT_EQ(e.particles[2].transform.position, Xal::Vector(15, 16, 0));
 }
 
 TEST_F(Particles, MaskZoneBirthsOnAllowedCellsAndNeverHangs)
@@ -349,7 +349,7 @@ TEST_F(Particles, MaskZoneBirthsOnAllowedCellsAndNeverHangs)
         e.maskHeight = c.height;
         e.speedMin = e.speedMax = e.velocityMin = e.velocityMax = 0;
         effect->Shoot(4);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(e.particles[size_t(i)]->transform.position, c.expected) << c.width;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(e.particles[size_t(i)].transform.position, c.expected) << c.width;
         effect->Destroy();
         Tick(16);
     }
@@ -371,7 +371,7 @@ TEST_F(Particles, DrawnInOneBatchWithTheEmittersBlendAndOwnColours)
         EXPECT_EQ(draw.texture, effect->GetEmitter()->PoolTexture()->info.texture);
         EXPECT_EQ(draw.destination, additive ? Xal::EBlendFactor::One : Xal::EBlendFactor::InverseSourceAlpha);
         for (size_t i = 0; i < 10; ++i)
-            EXPECT_EQ(draw.vertices[i * 4].color, effect->GetEmitter()->particles[i]->color.argb);
+            EXPECT_EQ(draw.vertices[i * 4].color, effect->GetEmitter()->particles[i].color.argb);
         effect->Destroy();
         Tick(16);
     }
