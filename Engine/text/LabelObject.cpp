@@ -159,25 +159,31 @@ Matrix2D CLabelObject::TextFrame() const
 
 std::array<Vector, 4> CLabelObject::GlyphCorners(size_t i) const { return glyphs.Corners(i, TextFrame()); }
 
-void CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y)
+float CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y)
 {
-    if (!page) return; // the missing page was reported when the font was set
-    float pen = x0;
+    // The width Measure gives is found in the same walk: its chain of truncations does not
+    // depend on the pen's, so the processor works on both at once.
+    float pen = x0, width = 0.0f;
     bool afterGlyph = false;
     for (size_t i = from; i < to; ++i) {
         const int code = codes[i];
         if (code == kSpace) {
             pen += letterSpacing + float(spaceWidth);
+            width += float(spaceWidth);
             continue;
         }
         if (code < 0) continue;
         const SGlyph& g = font->glyphs[size_t(code)];
+        const float advance = float(g.xadvance + g.xoffset) + letterSpacing;
         const float kerning = afterGlyph ? kerningBefore[i] : 0.0f;
         const float x = float(int(kerning + pen));
-        glyphs.Add({x, float(g.yoffset) + y, g.width, g.height, g.u0, g.v0, g.u1, g.v1});
-        pen = x + float(g.xadvance + g.xoffset) + letterSpacing;
+        // Without a page nothing is shown; the missing page was reported when the font was set.
+        if (page) glyphs.Add({x, float(g.yoffset) + y, g.width, g.height, g.u0, g.v0, g.u1, g.v1});
+        pen = x + advance;
+        width = afterGlyph ? kerning + float(int(advance + width)) : advance + width;
         afterGlyph = true;
     }
+    return width;
 }
 
 void CLabelObject::Layout()
@@ -185,19 +191,23 @@ void CLabelObject::Layout()
     lastHotSpot = hotSpot;
     if (!textContainer || !font) return;
     const std::vector<std::pair<size_t, size_t>> lines = BreakLines();
-    std::vector<float> widths;
+    const int column = (hotSpot >= HS_UL && hotSpot <= HS_DR) ? hotSpot % 3 : 1;
+    // Lines start at 0 unless centred or right-aligned against a wider line: only then are
+    // they measured before they are placed.
+    const bool measureFirst = column != 0 && lines.size() > 1;
+    std::vector<float> widths(lines.size(), 0.0f);
     float widest = 0.0f;
-    for (const auto& [from, to] : lines) {
-        widths.push_back(Measure(from, to));
-        widest = std::max(widest, widths.back());
+    for (size_t k = 0; measureFirst && k < lines.size(); ++k) {
+        widths[k] = Measure(lines[k].first, lines[k].second);
+        widest = std::max(widest, widths[k]);
     }
     glyphs.Clear();
-    const int column = (hotSpot >= HS_UL && hotSpot <= HS_DR) ? hotSpot % 3 : 1;
     // Lines stack downward from the top of the label's box, centred in its extra half size.
     float y = float(halfSize) * 0.5f;
     for (size_t k = 0; k < lines.size(); ++k) {
-        const float x0 = column == 0 ? 0.0f : column == 1 ? (widest - widths[k]) * 0.5f : widest - widths[k];
-        PlaceLine(lines[k].first, lines[k].second, x0, y);
+        const float offset = column == 1 ? (widest - widths[k]) * 0.5f : widest - widths[k];
+        const float width = PlaceLine(lines[k].first, lines[k].second, measureFirst ? offset : 0.0f, y);
+        widest = std::max(widest, width);
         y += float(lineHeight);
     }
     lineCount = lines.size();

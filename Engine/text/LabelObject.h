@@ -63,7 +63,8 @@ private:
     void Layout();
     // Lines [from, to) as the wrapping width and line feeds cut the codes.
     std::vector<std::pair<size_t, size_t>> BreakLines() const;
-    void PlaceLine(size_t from, size_t to, float x0, float y);
+    // Lays the characters [from, to) out from x0 at height y; returns the line's width.
+    float PlaceLine(size_t from, size_t to, float x0, float y);
     // The text container's placement: the frame the character quads are laid out in.
     Matrix2D TextFrame() const;
 
