@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/core/LifeSignal.h"
+
 #include <string>
 
 struct lua_State;
@@ -38,8 +40,12 @@ public:
     void InstantWin();
     void RegisterEndPoint(GamePoint* point);
 
+    // A reload replaces the helper; scripts that kept the old one are told it is gone.
+    const Xal::CLifeSignal& LifeSignal() const { return lifeSignal; }
+
 private:
     CSceneVelkar& scene;
+    Xal::CLifeSignal lifeSignal;
 };
 
 // The game's classes and constants in a script state (once per state).
