@@ -1,7 +1,8 @@
 // Route finding for orders: the largest road graph among the level files, and a 200-point
 // grid-like stress graph, each queried from one far corner to the other with obstacles on
 // the roads. Baselines measured in the same process: the walk over every simple path on
-// the level graph, and one plain breadth-first pass over the stress graph.
+// the level graph and on small full grids (where it grows fast), and one plain breadth-first
+// pass over the stress graph.
 #include "Game/level/BasePathObject.h"
 #include "Game/level/RoadFileReader.h"
 #include "Game/level/RouteFinder.h"
@@ -52,6 +53,22 @@ SField& LevelGraph()
         }
         return best;
     }();
+    return field;
+}
+
+// A full rows x columns grid without obstacles: the walk over every simple path is at its
+// slowest there.
+SField FullGrid(int rows, int columns)
+{
+    SField field;
+    field.graph.ResizePoints(size_t(rows * columns));
+    field.blockers.assign(size_t(rows * columns), nullptr);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            if (c + 1 < columns) field.graph.AddPair(r * columns + c, r * columns + c + 1);
+            if (r + 1 < rows) field.graph.AddPair(r * columns + c, (r + 1) * columns + c);
+        }
+    field.to = rows * columns - 1;
     return field;
 }
 
@@ -130,6 +147,23 @@ void GridPlainBreadthFirst(benchmark::State& state)
     }
 }
 
+// The growth of the walk over every simple path, against the same graph for the fast search.
+void SmallGridExhaustive(benchmark::State& state)
+{
+    SField field = FullGrid(5, int(state.range(0)));
+    testsupport::CExhaustiveRoute reference(field.graph, field.blockers);
+    velkar::SRouteState out;
+    for (auto _ : state) benchmark::DoNotOptimize(reference.FindPath(field.from, field.to, out));
+}
+
+void SmallGridFast(benchmark::State& state)
+{
+    SField field = FullGrid(5, int(state.range(0)));
+    Fast(state, field);
+}
+
+BENCHMARK(SmallGridExhaustive)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(SmallGridFast)->Arg(6)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(LevelExhaustive)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(LevelFast)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(GridPlainBreadthFirst)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
