@@ -39,6 +39,12 @@ public:
     void AddPointAlias(const std::string& alias, GamePoint* point);
     void InstantWin();
     void RegisterEndPoint(GamePoint* point);
+    void AddTiredPoint(GamePoint* point);
+    void AddThiefPoint(GamePoint* point, const std::string& name);
+    void RemoveThiefPoint(const std::string& name);
+    void UnlockCraft(const std::string& recipe);
+    // Shrinks an object a little, then away while it fades out.
+    void HideResource(Xal::CBaseObject* object);
 
     // A reload replaces the helper; scripts that kept the old one are told it is gone.
     const Xal::CLifeSignal& LifeSignal() const { return lifeSignal; }

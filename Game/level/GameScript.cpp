@@ -51,7 +51,12 @@ void RegisterGameScriptInterface(lua_State* L)
         .Method("GetPointByAlias", &CGameLuaHelper::GetPointByAlias)
         .Method("AddPointAlias", &CGameLuaHelper::AddPointAlias)
         .Method("InstantWin", &CGameLuaHelper::InstantWin)
-        .Method("RegisterEndPoint", &CGameLuaHelper::RegisterEndPoint);
+        .Method("RegisterEndPoint", &CGameLuaHelper::RegisterEndPoint)
+        .Method("AddTiredPoint", &CGameLuaHelper::AddTiredPoint)
+        .Method("AddThiefPoint", &CGameLuaHelper::AddThiefPoint)
+        .Method("RemoveThiefPoint", &CGameLuaHelper::RemoveThiefPoint)
+        .Method("UnlockCraft", &CGameLuaHelper::UnlockCraft)
+        .Method("HideResource", &CGameLuaHelper::HideResource);
     CScriptClass<GamePoint>(L, "GamePoint").Property("additionalType", &GamePoint::additionalType);
     CScriptClass<CPerson>(L, "CPerson").Bases<Xal::CBaseObject>();
     CScriptClass<CWorker>(L, "CWorker").Bases<CPerson>().Method("GetWorkerType", &CWorker::GetWorkerType);

@@ -164,6 +164,11 @@ void CSceneVelkar::ShowBlockedRoute()
     pathMarkers.Show(roads.graph, roads.BlockedRoute(), blocker->GetPoint());
 }
 
+void CSceneVelkar::RemoveThiefPoint(const std::string& name)
+{
+    std::erase_if(thiefPoints, [&name](const auto& entry) { return entry.second == name; });
+}
+
 bool CSceneVelkar::HasOpenWindow(const char* name) const
 {
     const Xal::CBaseObject* window = GetChild(name, false);

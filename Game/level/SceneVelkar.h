@@ -4,8 +4,10 @@
 #include "Game/level/LevelRoads.h"
 #include "Game/level/PathMarkers.h"
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Xal {
@@ -96,6 +98,15 @@ public:
     // Scripts: the time limit from a level script, and the level's end point.
     void SetLevelTimeFromScript(float seconds);
     void RegisterEndPoint(int point) { endPoint = point; }
+    // Points scripts hand to the thief (by name) and to tired workers (in order), and the
+    // craft recipes a level unlocks.
+    void AddThiefPoint(const GamePoint& point, const std::string& name) { thiefPoints.emplace_back(point, name); }
+    void RemoveThiefPoint(const std::string& name);
+    const std::vector<std::pair<GamePoint, std::string>>& ThiefPoints() const { return thiefPoints; }
+    void AddTiredPoint(const GamePoint& point) { tiredPoints.push_back(point); }
+    std::deque<GamePoint>& TiredPoints() { return tiredPoints; }
+    void UnlockCraft(const std::string& recipe) { unlockedCrafts.push_back(recipe); }
+    const std::vector<std::string>& UnlockedCrafts() const { return unlockedCrafts; }
 
     // Routing (see CLevelRoads) and the preview of the last blocked route.
     std::vector<int> FindPath(int from, int to) { return roads.FindPath(from, to); }
@@ -165,6 +176,9 @@ private:
     std::vector<CWorker*> workers; // children of "sortable"
     CBasePathObject* mainHouse = nullptr;
     CPathMarkers pathMarkers;
+    std::vector<std::pair<GamePoint, std::string>> thiefPoints;
+    std::deque<GamePoint> tiredPoints;
+    std::vector<std::string> unlockedCrafts;
 };
 
 } // namespace velkar

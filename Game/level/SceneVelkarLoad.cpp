@@ -58,6 +58,9 @@ void CSceneVelkar::ForgetLevel()
 {
     roads.Clear();
     workers.clear();
+    thiefPoints.clear();
+    tiredPoints.clear();
+    unlockedCrafts.clear();
     mainHouse = nullptr;
     sortable = nullptr;
     pausable = nullptr;

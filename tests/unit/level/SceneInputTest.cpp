@@ -128,4 +128,29 @@ TEST_F(SceneInputTest, ScriptsCastObjectsToTheGameClasses)
     EXPECT_EQ(windows->log, "win ");
 }
 
+TEST_F(SceneInputTest, ScriptsLeavePointsAndRecipesForTheLevel)
+{
+    testsupport::ScriptRunner scripts(engine->scripts);
+    EXPECT_EQ(scripts.Script(R"(
+        g_GameHelper:UnlockCraft('rope')
+        g_GameHelper:HideResource(this:GetChild('banner', true)))", scene),
+              "");
+    EXPECT_EQ(scene->UnlockedCrafts(), std::vector<std::string>{"rope"});
+    // Points come through "g_Point" in the points' own scripts.
+    engine->scripts.SetGlobal("g_Point", &scene->Roads().graph.Point(1));
+    scripts.Script("g_GameHelper:AddThiefPoint(g_Point, 'barn'); g_GameHelper:AddThiefPoint(g_Point, 'mill');"
+                   "g_GameHelper:RemoveThiefPoint('barn'); g_GameHelper:AddTiredPoint(g_Point)");
+    ASSERT_EQ(scene->ThiefPoints().size(), 1u);
+    EXPECT_EQ(scene->ThiefPoints()[0].second, "mill");
+    EXPECT_EQ(scene->ThiefPoints()[0].first.id, 1);
+    ASSERT_EQ(scene->TiredPoints().size(), 1u);
+    Xal::CBaseObject* banner = scene->GetChild("banner", true);
+    for (int i = 0; i < 20; ++i) Frame(40);
+    EXPECT_FLOAT_EQ(banner->GetScale().x, 0.0f);
+    // A reload forgets them.
+    scene->DispatchEvent(Xal::Event("debug_restart"), nullptr);
+    EXPECT_TRUE(scene->ThiefPoints().empty());
+    EXPECT_TRUE(scene->UnlockedCrafts().empty());
+}
+
 } // namespace
