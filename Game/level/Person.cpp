@@ -4,6 +4,7 @@
 #include "Game/level/LevelRoads.h"
 #include "Game/level/SceneVelkar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
