@@ -2,6 +2,7 @@
 
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
+#include "Game/level/SceneVelkar.h"
 
 namespace velkar {
 
@@ -18,7 +19,8 @@ public:
 
 void RegisterGame(Xal::CEngine& engine)
 {
-    for (const char* scene : {"scene_splash", "scene_preloader", "scene_game", "scene_editor", "scene_title",
+    engine.scenes.RegisterScene<CSceneVelkar>("scene_game");
+    for (const char* scene : {"scene_splash", "scene_preloader", "scene_editor", "scene_title",
                               "scene_map", "scene_comics"})
         engine.scenes.RegisterScene(scene, std::make_unique<CSceneNotYetAvailable>());
     for (const char* element : {"game_decor_animals", "game_decor_boats", "game_decor_bush", "game_decor_cat",

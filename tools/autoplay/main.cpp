@@ -33,6 +33,8 @@ struct SOptions {
     std::string state;
     std::string scene;
     std::string screen;
+    // Named events handed to the start scene once it is open ("load_level:1").
+    std::vector<std::string> events;
 };
 
 void PrintUsage()
@@ -40,10 +42,12 @@ void PrintUsage()
     std::printf(
         "usage: xal-autoplay --run-dir DIR --frames N [--dt SECONDS] [--script FILE]\n"
         "                    [--shot FRAME:FILE.png]... [--state FILE.json]\n"
-        "                    [--scene NAME | --screen SCREEN.xml]\n"
+        "                    [--scene NAME | --screen SCREEN.xml] [--event NAME[:INT]]...\n"
         "Runs the game offscreen for N frames of a fixed step and exits 0 when the run completed.\n"
         "Script lines: '30 move X Y', '31 down 0', '32 up 0', '40 key 0x77', '41 text e', '45 wheel -1', '50 close'\n"
-        "(coordinates are logical, origin at the screen centre).\n");
+        "(coordinates are logical, origin at the screen centre).\n"
+        "--event sends a named event (with a pointer to the number, if given) to the start scene,\n"
+        "for example '--scene scene_game --event load_level:1' plays level 1.\n");
 }
 
 bool ParseOptions(int argc, char** argv, SOptions& options)
@@ -77,6 +81,8 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.scene = value;
         } else if (arg == "--screen" && next(value)) {
             options.screen = value;
+        } else if (arg == "--event" && next(value)) {
+            options.events.push_back(value);
         } else {
             std::fprintf(stderr, "xal-autoplay: unknown or incomplete option %s\n", arg.c_str());
             return false;
@@ -219,6 +225,17 @@ int main(int argc, char** argv)
     if (!engine->Start()) {
         std::fprintf(stderr, "xal-autoplay: no display available (%s)\n", engine->os->LastError().c_str());
         return 2;
+    }
+
+    for (const std::string& event : options.events) {
+        const size_t colon = event.find(':');
+        int value = colon == std::string::npos ? 0 : std::atoi(event.c_str() + colon + 1);
+        Xal::CBaseScene* scene = engine->scenes.TopMostScene();
+        if (!scene) {
+            Xal::Info("autoplay: no scene is open for the event %s", event.c_str());
+            continue;
+        }
+        scene->DispatchEvent(Xal::Event(event.substr(0, colon), colon == std::string::npos ? nullptr : &value), nullptr);
     }
 
     auto& os = dynamic_cast<Xal::COperatingSystem&>(*engine->os);

@@ -1,0 +1,81 @@
+#include "Game/level/GameLuaHelper.h"
+
+#include "Engine/actions/AlphaActions.h"
+#include "Engine/actions/MoveActions.h"
+#include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
+#include "Game/level/BasePathObject.h"
+#include "Game/level/LevelParts.h"
+#include "Game/level/SceneVelkar.h"
+#include "Game/level/Sequence.h"
+#include "Game/level/Worker.h"
+
+namespace velkar {
+
+CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene) : scene(scene)
+{
+    if (!Xal::HasEngine()) return;
+    Xal::CScriptManager& scripts = Xal::GetEngine().scripts;
+    scripts.RegisterClasses(RegisterGameScriptInterface);
+    scripts.SetGlobal("g_GameHelper", this);
+    scripts.SetGlobal("g_GameUpdater", scene.GetGameUpdater());
+}
+
+CBasePathObject* CGameLuaHelper::CastToBasePathObject(Xal::CBaseObject* object) const
+{
+    return dynamic_cast<CBasePathObject*>(object);
+}
+
+CPerson* CGameLuaHelper::CastToPerson(Xal::CBaseObject* object) const { return dynamic_cast<CPerson*>(object); }
+
+CWorker* CGameLuaHelper::CastToWorker(Xal::CBaseObject* object) const { return dynamic_cast<CWorker*>(object); }
+
+void CGameLuaHelper::SetLevelTime(float seconds) { scene.SetLevelTimeFromScript(seconds); }
+
+void CGameLuaHelper::SetBlockClicks(bool blocked) { scene.SetClicksBlocked(blocked); }
+
+void CGameLuaHelper::ProgressTrophy(const std::string& trophy, int amount)
+{
+    LevelParts().profile->ProgressTrophy(trophy, amount);
+}
+
+int CGameLuaHelper::GetPointByAlias(const std::string& alias) { return scene.Roads().GetPointByAlias(alias); }
+
+void CGameLuaHelper::AddPointAlias(const std::string& alias, GamePoint* point)
+{
+    if (point) scene.Roads().AddPointAlias(alias, *point);
+}
+
+void CGameLuaHelper::InstantWin() { scene.ShowWinWindow(); }
+
+void CGameLuaHelper::RegisterEndPoint(GamePoint* point)
+{
+    if (point) scene.RegisterEndPoint(point->id);
+}
+
+void CGameLuaHelper::AddTiredPoint(GamePoint* point)
+{
+    if (point) scene.AddTiredPoint(*point);
+}
+
+void CGameLuaHelper::AddThiefPoint(GamePoint* point, const std::string& name)
+{
+    if (point) scene.AddThiefPoint(*point, name);
+}
+
+void CGameLuaHelper::RemoveThiefPoint(const std::string& name) { scene.RemoveThiefPoint(name); }
+
+void CGameLuaHelper::UnlockCraft(const std::string& recipe) { scene.UnlockCraft(recipe); }
+
+void CGameLuaHelper::HideResource(Xal::CBaseObject* object)
+{
+    if (!object) return;
+    auto* away = new CSequence("HideResource");
+    // The last scale starts with the fade (no block time), so both run together.
+    away->Then<Xal::CScaleToAction>(object, 0.2f, Xal::Vector(0.85f, 0.85f, 1.0f), 0.2f)
+        .Then<Xal::CScaleToAction>(object, 0.3f, Xal::Vector(0.0f, 0.0f, 1.0f), 0.0f)
+        .Then<Xal::CHideAction>(object, 0.3f, 0.3f);
+    scene.AddChild(away);
+}
+
+} // namespace velkar

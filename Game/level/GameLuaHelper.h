@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Engine/core/LifeSignal.h"
+
+#include <string>
+
+struct lua_State;
+
+namespace Xal {
+class CBaseObject;
+}
+
+namespace velkar {
+
+struct GamePoint;
+class CBasePathObject;
+class CPerson;
+class CSceneVelkar;
+class CWorker;
+
+// "g_GameHelper": what level scripts ask of the level they run in.
+class CGameLuaHelper {
+public:
+    // Registers the game's script classes once per script state, then sets the globals of
+    // this level ("g_GameHelper", "g_GameUpdater").
+    explicit CGameLuaHelper(CSceneVelkar& scene);
+
+    // Casts of objects that scripts find as plain base objects; an object of another class
+    // gives nil.
+    CBasePathObject* CastToBasePathObject(Xal::CBaseObject* object) const;
+    CPerson* CastToPerson(Xal::CBaseObject* object) const;
+    CWorker* CastToWorker(Xal::CBaseObject* object) const;
+
+    // Elapsed level time <- 0; limit <- seconds plus the level's extra time.
+    void SetLevelTime(float seconds);
+    void SetBlockClicks(bool blocked);
+    void ProgressTrophy(const std::string& trophy, int amount);
+    int GetPointByAlias(const std::string& alias);
+    void AddPointAlias(const std::string& alias, GamePoint* point);
+    void InstantWin();
+    void RegisterEndPoint(GamePoint* point);
+    void AddTiredPoint(GamePoint* point);
+    void AddThiefPoint(GamePoint* point, const std::string& name);
+    void RemoveThiefPoint(const std::string& name);
+    void UnlockCraft(const std::string& recipe);
+    // Shrinks an object a little, then away while it fades out.
+    void HideResource(Xal::CBaseObject* object);
+
+    // A reload replaces the helper; scripts that kept the old one are told it is gone.
+    const Xal::CLifeSignal& LifeSignal() const { return lifeSignal; }
+
+private:
+    CSceneVelkar& scene;
+    Xal::CLifeSignal lifeSignal;
+};
+
+// The game's classes and constants in a script state (once per state).
+void RegisterGameScriptInterface(lua_State* L);
+
+} // namespace velkar

@@ -1,0 +1,70 @@
+// The game's classes as level scripts see them, registered after the engine's.
+#include "Engine/script/Lua.h"
+#include "Engine/script/ScriptClass.h"
+#include "Game/level/BasePathObject.h"
+#include "Game/level/GameLuaHelper.h"
+#include "Game/level/GamePoint.h"
+#include "Game/level/Worker.h"
+
+namespace velkar {
+
+namespace {
+
+// Marks a state that holds the game's classes already.
+constexpr const char* kRegisteredKey = "velkar.game_classes";
+
+struct SConstant {
+    const char* name;
+    int value;
+};
+// Goal kinds scripts pass to the goals.
+constexpr SConstant kTaskKinds[] = {
+    {"E_TASK_FOOD", 1},           {"E_TASK_WOOD", 2},
+    {"E_TASK_CLEAN_ROAD", 3},     {"E_TASK_REPAIR_SAWMILL", 4},
+    {"E_TASK_REPAIR_BAKERY", 5},  {"E_TASK_REPAIR_STONEMINE", 6},
+    {"E_TASK_GOLD", 7},           {"E_TASK_USER_DEFINED", 9},
+    {"E_TASK_STONE", 10},         {"E_TASK_IRON", 11},
+};
+
+} // namespace
+
+void RegisterGameScriptInterface(lua_State* L)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, kRegisteredKey);
+    const bool done = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    if (done) return;
+    lua_pushboolean(L, 1);
+    lua_setfield(L, LUA_REGISTRYINDEX, kRegisteredKey);
+
+    using namespace Xal::Script;
+    CScriptClass<CBasePathObject>(L, "CBasePathObject")
+        .Bases<Xal::CBaseObject>()
+        .Method("SetResourceId", &CBasePathObject::SetResourceId);
+    CScriptClass<CGameLuaHelper>(L, "CGameLuaHelper")
+        .Method("CastToBasePathObject", &CGameLuaHelper::CastToBasePathObject)
+        .Method("CastToPerson", &CGameLuaHelper::CastToPerson)
+        .Method("CastToWorker", &CGameLuaHelper::CastToWorker)
+        .Method("SetLevelTime", &CGameLuaHelper::SetLevelTime)
+        .Method("SetBlockClicks", &CGameLuaHelper::SetBlockClicks)
+        .Method("ProgressTrophy", &CGameLuaHelper::ProgressTrophy)
+        .Method("GetPointByAlias", &CGameLuaHelper::GetPointByAlias)
+        .Method("AddPointAlias", &CGameLuaHelper::AddPointAlias)
+        .Method("InstantWin", &CGameLuaHelper::InstantWin)
+        .Method("RegisterEndPoint", &CGameLuaHelper::RegisterEndPoint)
+        .Method("AddTiredPoint", &CGameLuaHelper::AddTiredPoint)
+        .Method("AddThiefPoint", &CGameLuaHelper::AddThiefPoint)
+        .Method("RemoveThiefPoint", &CGameLuaHelper::RemoveThiefPoint)
+        .Method("UnlockCraft", &CGameLuaHelper::UnlockCraft)
+        .Method("HideResource", &CGameLuaHelper::HideResource);
+    CScriptClass<GamePoint>(L, "GamePoint").Property("additionalType", &GamePoint::additionalType);
+    CScriptClass<CPerson>(L, "CPerson").Bases<Xal::CBaseObject>();
+    CScriptClass<CWorker>(L, "CWorker").Bases<CPerson>().Method("GetWorkerType", &CWorker::GetWorkerType);
+
+    for (const SConstant& constant : kTaskKinds) {
+        lua_pushinteger(L, constant.value);
+        lua_setglobal(L, constant.name);
+    }
+}
+
+} // namespace velkar

@@ -1,0 +1,64 @@
+#pragma once
+
+// What a level needs from the parts of the game built around it (player profiles,
+// bonuses and boosters, windows, dialogs, cut scenes). Each seam is a small interface with
+// a neutral stand-in, so that a level loads and runs before those parts exist; they
+// install their own implementations into LevelParts() at start-up.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velkar {
+
+class CSceneVelkar;
+
+// Game modes a profile plays in; stars, trophies and animals are kept per mode.
+enum GameMode { kModeNormal = 0, kModeMulticlick = 1, kModeRelaxed = 2 };
+
+// The current player's profile as a level sees it. Stand-in: normal mode, no trophy earned,
+// progress kept nowhere.
+class ILevelProfile {
+public:
+    virtual ~ILevelProfile() = default;
+    virtual int GetGameMode() const { return kModeNormal; }
+    virtual bool HasTrophy(const std::string&) const { return false; }
+    virtual void ResetTrophyProgress(const std::string&) {}
+    virtual void ProgressTrophy(const std::string&, int) {}
+};
+
+// Bonuses and boosters that change the level's clocks and walking. Stand-in: none active.
+class ILevelBonuses {
+public:
+    virtual ~ILevelBonuses() = default;
+    // The third bonus stops both clocks while it is active.
+    virtual bool IsTimeStopped() const { return false; }
+    // Factor on a walking segment's time (first bonus, the booster "sandals").
+    virtual float WalkTimeFactor() const { return 1.0f; }
+};
+
+// Windows and scenes opened over the level. Stand-in: nothing opens; a cut scene ends at once.
+class ILevelWindows {
+public:
+    virtual ~ILevelWindows() = default;
+    virtual void ShowWinWindow(CSceneVelkar&) {}
+    virtual void OpenPauseMenu(CSceneVelkar&) {}
+    virtual void OpenCraftWindow(CSceneVelkar&) {}
+    virtual void PlayCutscene(CSceneVelkar&, const std::string&, std::function<void()> atEnd)
+    {
+        if (atEnd) atEnd();
+    }
+    // Whether a dialog (the intro of a level) is running; the start label waits for it.
+    virtual bool IsDialogRunning(const CSceneVelkar&) const { return false; }
+};
+
+struct SLevelParts {
+    std::unique_ptr<ILevelProfile> profile = std::make_unique<ILevelProfile>();
+    std::unique_ptr<ILevelBonuses> bonuses = std::make_unique<ILevelBonuses>();
+    std::unique_ptr<ILevelWindows> windows = std::make_unique<ILevelWindows>();
+};
+
+// The process's seams, stand-ins until replaced.
+SLevelParts& LevelParts();
+
+} // namespace velkar

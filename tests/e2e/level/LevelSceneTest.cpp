@@ -1,0 +1,94 @@
+#include "tests/e2e/ImageSupport.h"
+#include "tests/e2e/ProcessSupport.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+using testsupport::Image;
+using testsupport::Process;
+using testsupport::ReadPng;
+using testsupport::Scratch;
+
+const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+
+// The text the state dump gives the first label with this id.
+std::string TextOf(const std::string& state, const std::string& id)
+{
+    std::smatch match;
+    const std::regex pattern("\"id\":\"" + id + "\"[^{]*?\"text\":\"([^\"]*)\"");
+    return std::regex_search(state, match, pattern) ? match[1].str() : "<none>";
+}
+
+struct SRgb {
+    int r, g, b;
+};
+
+// The colour at a window pixel.
+SRgb PixelAt(const Image& image, int x, int y)
+{
+    const uint8_t* p = image.At(x - 512, y - 384);
+    return {p[0], p[1], p[2]};
+}
+
+// Level 1 from the real pack: the start label waits for a click on the catcher, the click
+// starts the level clock, and the screen shows the HUD over the painted valley.
+TEST(LevelScene, LevelOneStartsOnAClickAndItsClockCounts)
+{
+    Scratch scratch;
+    const auto input = scratch.folder / "input.txt";
+    std::ofstream(input) << "39 move 0 120\n40 down 0\n41 up 0\n";
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "260", "--scene", "scene_game", "--event",
+                 "load_level:1", "--script", input.string(), "--shot", "30:" + (scratch.folder / "waiting.png").string(),
+                 "--shot", "259:" + (scratch.folder / "playing.png").string(), "--state",
+                 (scratch.folder / "state.json").string()},
+                ".", scratch.folder / "out.txt");
+    ASSERT_EQ(run.Wait(), 0) << run.Output();
+    const std::string out = run.Output();
+    EXPECT_NE(out.find("Info: After load path - time: "), std::string::npos) << out;
+    EXPECT_EQ(out.find("no such file"), std::string::npos) << out;
+
+    // 218 frames of 0.016 s since the click.
+    const std::string state = testsupport::ReadText(scratch.folder / "state.json");
+    EXPECT_EQ(TextOf(state, "level_time_label"), "00:03") << state.substr(0, 2000);
+    EXPECT_EQ(TextOf(state, "level_label"), "Level 1");
+
+    const Image waiting = ReadPng(scratch.folder / "waiting.png");
+    const Image playing = ReadPng(scratch.folder / "playing.png");
+    ASSERT_EQ(playing.width, 1024);
+    // The parchment of the start label sits in the middle until the click.
+    const SRgb banner = PixelAt(waiting, 512, 352);
+    EXPECT_GT(banner.r, 200);
+    EXPECT_GT(banner.g, 190);
+    const SRgb after = PixelAt(playing, 512, 352);
+    EXPECT_LT(after.r, 200) << "the label left with the click";
+    // The valley: a road under road point 3 (-60, 84), grass beside it.
+    const SRgb road = PixelAt(playing, 452, 468);
+    EXPECT_GT(road.r, 170);
+    EXPECT_GT(road.r, road.b + 40);
+    const SRgb grass = PixelAt(playing, 560, 540);
+    EXPECT_GT(grass.g, grass.r);
+    EXPECT_GT(grass.g, grass.b);
+    // The HUD: the wooden level plate in the upper left and the gold rim of the resource bar.
+    const SRgb plate = PixelAt(playing, 60, 60);
+    EXPECT_GT(plate.r, plate.b + 30);
+    EXPECT_LT(plate.g, 160);
+}
+
+TEST(LevelScene, ALevelWithoutFilesReturnsToTheMap)
+{
+    Scratch scratch;
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "5", "--scene", "scene_game", "--event",
+                 "load_level:44", "--state", (scratch.folder / "state.json").string()},
+                ".", scratch.folder / "out.txt");
+    ASSERT_EQ(run.Wait(), 0) << run.Output();
+    EXPECT_NE(run.Output().find("Info: Level 44 cannot be played: its road file xml/levels/44/path.xml is missing or "
+                                "unreadable; back to the map"),
+              std::string::npos)
+        << run.Output();
+    EXPECT_EQ(testsupport::ReadText(scratch.folder / "state.json").find("\"scene_game\""), std::string::npos);
+}
+
+} // namespace
