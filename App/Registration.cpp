@@ -2,6 +2,7 @@
 
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
+#include "Game/menu/MenuRegistration.h"
 
 namespace velkar {
 
@@ -18,6 +19,7 @@ public:
 
 void RegisterGame(Xal::CEngine& engine)
 {
+    game::RegisterMenuScenes(engine);
     for (const char* scene : {"scene_splash", "scene_preloader", "scene_game", "scene_editor", "scene_title",
                               "scene_map", "scene_comics"})
         engine.scenes.RegisterScene(scene, std::make_unique<CSceneNotYetAvailable>());
