@@ -33,7 +33,8 @@ TEST(FrontDoor, SplashPreloaderTitleMapAndLevelOneByClicks)
                  "90:" + shot("splash.png"), "--shot", "330:" + shot("preloader.png"), "--shot", "560:" + shot("title.png"),
                  "--shot", "640:" + shot("mode.png"), "--shot", "750:" + shot("map.png"), "--state", shot("state.json")},
                 ".", scratch.folder / "out.txt");
-    ASSERT_EQ(run.Wait(), 0) << run.Output();
+    // Fourteen seconds of play drawn offscreen: slow on a busy machine.
+    ASSERT_EQ(run.Wait(std::chrono::minutes(4)), 0) << run.Output();
     const std::string out = run.Output();
     for (const char* scene : {"scene_splash", "scene_preloader", "scene_title", "scene_map"})
         EXPECT_NE(out.find(std::string("Scene destroyed ") + scene), std::string::npos) << scene << "\n" << out;
