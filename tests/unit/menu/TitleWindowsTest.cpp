@@ -1,4 +1,5 @@
 // The title scene and its windows against the in-memory profiles.
+#include "Engine/scene/InputTextObject.h"
 #include "Engine/scene/SliderObject.h"
 #include "Engine/text/LabelObject.h"
 #include "Game/menu/ConfirmWindow.h"
@@ -189,6 +190,61 @@ TEST_P(PlayersWindowTest, AddAndDeleteFollowTheNumberOfPlayers)
 INSTANTIATE_TEST_SUITE_P(Counts, PlayersWindowTest,
                          testing::Values(SPlayersCase{8, true, false}, SPlayersCase{1, false, true},
                                          SPlayersCase{3, false, false}));
+
+struct SAddCase {
+    bool editMode;
+    std::u16string typed;
+    const char* message;        // the message window that opens, or none
+    std::u16string currentName; // the current profile's name afterwards
+    int players;
+};
+
+class AddPlayerTest : public TitleTest, public testing::WithParamInterface<SAddCase> {};
+
+TEST_P(AddPlayerTest, EmptyAndDuplicateNamesAreRefusedOwnNameInOtherLettersIsNot)
+{
+    h.WriteText("xml/screens/title/window_add_player.xml", R"(<screen modal="1" layer="10"><object type="container" id="background">
+  <object type="label" id="title_label" font="test" text="new"/>
+  <object type="input_text" id="input_text" max_length="20"><object type="image" id="bg" width="100" height="20">
+    <object type="label" id="input_label" font="test"/><object type="label" id="cursor_label" font="test" text="|"/></object></object>
+)" + Button("create") + Button("close") + "</object></screen>");
+    h.profiles->RenameCurrent(u"Anna");
+    h.profiles->AddPlayer(u"Boris");
+    h.profiles->SelectSlot(0);
+    velkar::CSceneTitle* title = OpenTitle();
+    h.Run(1.0f);
+    Click(title, "players_button");
+    Xal::CBaseObject* players = title->GetChild("Players", false);
+    ASSERT_NE(players, nullptr);
+    Click(players, GetParam().editMode ? "edit" : "add");
+    auto* window = dynamic_cast<game::CAddPlayerWindow*>(players->GetChild("AddPlayerWindow", false));
+    ASSERT_NE(window, nullptr);
+    auto* input = dynamic_cast<Xal::CInputTextObject*>(window->GetChild("input_text", true));
+    ASSERT_NE(input, nullptr);
+    EXPECT_TRUE(input->IsFocused());
+    if (GetParam().editMode) {
+        EXPECT_EQ(input->GetText(), u"Anna");
+    }
+    input->SetText(GetParam().typed);
+    Click(window, "create");
+    const bool refused = GetParam().message != nullptr;
+    if (refused) {
+        EXPECT_EQ(CountChildren(window, GetParam().message), 1);
+        EXPECT_FALSE(window->IsDisabled()) << "the window stays open with the typed text";
+        EXPECT_EQ(input->GetText(), GetParam().typed);
+    }
+    EXPECT_EQ(h.profiles->Name(h.profiles->CurrentSlot()), GetParam().currentName);
+    EXPECT_EQ(h.profiles->Count(), GetParam().players);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, AddPlayerTest,
+                         testing::Values(SAddCase{false, u"   ", "EmptyMessage", u"Anna", 2},
+                                         SAddCase{false, u"", "EmptyMessage", u"Anna", 2},
+                                         SAddCase{false, u"boris", "DuplicateMessage", u"Anna", 2},
+                                         SAddCase{false, u"ANNA", "DuplicateMessage", u"Anna", 2},
+                                         SAddCase{false, u" Cid ", nullptr, u" Cid ", 3},
+                                         SAddCase{true, u"ANNA", nullptr, u"ANNA", 2},
+                                         SAddCase{true, u"BORIS", "DuplicateMessage", u"Anna", 2}));
 
 struct SNameCase {
     std::u16string name;
