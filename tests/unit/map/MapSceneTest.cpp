@@ -42,7 +42,7 @@ protected:
     {
         h.WriteText("xml/screens/map/map_valdors.xml", MapScreen());
         h.WriteText("animations/map_button_light.xml", R"(<clips><light time="1"><part name="glow" centerX="1" centerY="1"><key time="0" x="30" y="30"/></part></light></clips>)");
-        h.engine->scenes.RegisterScene<menutest::CRecordingScene>("scene_title");
+        h.Register({"scene_title"});
     }
     game::CSceneMap* OpenMap()
     {

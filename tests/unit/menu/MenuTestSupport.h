@@ -9,6 +9,7 @@
 #include "tests/unit/scene/SceneTestSupport.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace menutest {
@@ -33,9 +34,6 @@ struct SMenuFixture : testsupport::SceneFixture {
         auto store = std::make_unique<game::CMemoryProfiles>();
         profiles = store.get();
         game::SetProfiles(std::move(store));
-        game::RegisterMenuScenes(*engine);
-        for (const char* name : {"scene_game", "scene_comics", "scene_editor"})
-            engine->scenes.RegisterScene<CRecordingScene>(name);
         Xal::SFont font;
         for (char16_t id = u' '; id < 0x7F; ++id) {
             Xal::SGlyph glyph;
@@ -50,6 +48,16 @@ struct SMenuFixture : testsupport::SceneFixture {
         engine->fonts.Add("test", font);
     }
     ~SMenuFixture() { game::SetProfiles(nullptr); }
+
+    // Registers recording stand-ins under the given names first (the first registration of
+    // a name wins), then the menu scenes for every other name.
+    void Register(std::initializer_list<const char*> standIns)
+    {
+        for (const char* name : standIns) engine->scenes.RegisterScene<CRecordingScene>(name);
+        for (const char* name : {"scene_game", "scene_comics", "scene_editor"})
+            engine->scenes.RegisterScene<CRecordingScene>(name);
+        game::RegisterMenuScenes(*engine);
+    }
 
     // Frames of 16 ms for the given time.
     void Run(float seconds)

@@ -28,7 +28,7 @@ protected:
 TEST_P(SplashTest, ShowsOnlyLoadablePicturesInNumberOrder)
 {
     for (const std::string& file : GetParam().files) h.WriteImage("Branch/" + file, 8, 8);
-    h.engine->scenes.RegisterScene<menutest::CRecordingScene>("scene_preloader");
+    h.Register({"scene_preloader"});
     testing::internal::CaptureStdout();
     auto* splash = dynamic_cast<game::CSceneSplash*>(h.engine->scenes.OpenScene("scene_splash"));
     testing::internal::GetCapturedStdout();
@@ -59,7 +59,7 @@ TEST_P(SplashTimingTest, EachPictureTakesFourPointThreeSecondsAndEachClickSkipsA
 {
     SMenuFixture h;
     for (int n = 1; n <= GetParam().pictures; ++n) h.WriteImage("Branch/" + std::to_string(n) + ".png", 8, 8);
-    h.engine->scenes.RegisterScene<menutest::CRecordingScene>("scene_preloader");
+    h.Register({"scene_preloader"});
     testing::internal::CaptureStdout();
     h.engine->scenes.OpenScene("scene_splash");
     h.Frame(16);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Timing, SplashTimingTest,
 TEST(SplashWithoutPictures, GoesOnAtOnceAndIgnoresClicks)
 {
     SMenuFixture h;
-    h.engine->scenes.RegisterScene<menutest::CRecordingScene>("scene_preloader");
+    h.Register({"scene_preloader"});
     testing::internal::CaptureStdout();
     h.engine->scenes.OpenScene("scene_splash");
     h.engine->scenes.OnMouseUp(0);
@@ -109,7 +109,7 @@ protected:
   <object type="label" id="percent_label" font="test" text="%s%"/>
   <object type="image" id="overlay" width="10" height="10"/>
 </screen>)");
-        h.engine->scenes.RegisterScene<menutest::CRecordingScene>("scene_title");
+        h.Register({"scene_title"});
     }
     SMenuFixture h;
 };

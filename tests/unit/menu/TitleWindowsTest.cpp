@@ -59,7 +59,7 @@ protected:
                     "<object type=\"slider\" id=\"slider_music\" width=\"100\" height=\"10\"/>"
                     "<object type=\"slider\" id=\"slider_sound\" width=\"100\" height=\"10\"/></object>" +
                         Button("close") + "</screen>");
-        h.engine->scenes.RegisterScene<menutest::CRecordingScene>("scene_map");
+        h.Register({"scene_map"});
     }
 
     velkar::CSceneTitle* OpenTitle()
