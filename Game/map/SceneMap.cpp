@@ -247,7 +247,7 @@ int CSceneMap::OnKeyUp(int key)
         for (Xal::CBaseObject* button : levelButtons)
             if (button) button->SetDisabled(false);
     } else if (key == kKeyAllTrophies) {
-        for (int i = 1; i <= 43; ++i) Profiles().ProgressTrophy("trophy_" + std::to_string(i), 1000);
+        for (int i = 1; i <= kCheatTrophies; ++i) Profiles().ProgressTrophy("trophy_" + std::to_string(i), 1000);
     }
     return result;
 }

@@ -25,6 +25,8 @@ public:
     // Keys that work when the configuration allows cheats.
     static constexpr int kKeyOpenAll = 83;      // S
     static constexpr int kKeyAllTrophies = 80;  // P
+    // The trophies "trophy_1" to this one are the ones the cheat completes.
+    static constexpr int kCheatTrophies = 43;
 
     explicit CSceneMap(std::string name = "scene_map");
     ~CSceneMap() override;
