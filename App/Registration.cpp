@@ -3,6 +3,7 @@
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
 #include "Game/level/SceneVelkar.h"
+#include "Game/menu/MenuRegistration.h"
 
 namespace velkar {
 
@@ -20,11 +21,11 @@ public:
 void RegisterGame(Xal::CEngine& engine)
 {
     engine.scenes.RegisterScene<CSceneVelkar>("scene_game");
-    for (const char* scene : {"scene_splash", "scene_preloader", "scene_editor", "scene_title",
-                              "scene_map", "scene_comics"})
+    game::RegisterMenuScenes(engine);
+    for (const char* scene : {"scene_editor", "scene_comics"})
         engine.scenes.RegisterScene(scene, std::make_unique<CSceneNotYetAvailable>());
     for (const char* element : {"game_decor_animals", "game_decor_boats", "game_decor_bush", "game_decor_cat",
-                                "game_decor_river", "game_decor_tree", "map_level_marker"})
+                                "game_decor_river", "game_decor_tree"})
         engine.guiCreators.RegisterType(element, NotYetAvailable);
 }
 

@@ -133,6 +133,19 @@ xal_content_command(OUTPUTS xml/strings.xml
   DEPENDS ${XAL_CONTENT_SRC}/text/strings.tsv xal-strings
   COMMENT "xml/strings.xml")
 
+# Splash pictures: drawn straight into the loose folder, because the splash looks for them
+# on disk ("Branch/<n>.png").
+file(GLOB splash_sources CONFIGURE_DEPENDS RELATIVE ${XAL_CONTENT_SRC}/splash ${XAL_CONTENT_SRC}/splash/*.svg)
+foreach(rel ${splash_sources})
+  string(REGEX REPLACE "\\.svg$" ".png" png ${rel})
+  add_custom_command(OUTPUT ${XAL_DATA_LOOSE}/Branch/${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${XAL_DATA_LOOSE}/Branch
+    COMMAND xal-art ${XAL_CONTENT_SRC}/splash/${rel} ${XAL_DATA_LOOSE}/Branch/${png}
+    DEPENDS ${XAL_CONTENT_SRC}/splash/${rel} xal-art
+    COMMENT "content: splash Branch/${png}" VERBATIM)
+  xal_loose_output(Branch/${png})
+endforeach()
+
 # Every staged file goes into the pack; the pack rule waits for this target.
 foreach(staged ${XAL_CONTENT_OUTPUTS})
   file(RELATIVE_PATH rel ${XAL_STAGE_DIR} ${staged})

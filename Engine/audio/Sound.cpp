@@ -30,44 +30,54 @@ CSound::~CSound() = default;
 
 void CSound::Open(const std::string& soundPath, bool isLooped, bool isStreamed, float soundVolume)
 {
+    Prepare(soundPath, isLooped, isStreamed, soundVolume);
+    Publish();
+}
+
+void CSound::Prepare(const std::string& soundPath, bool isLooped, bool isStreamed, float soundVolume)
+{
     looped = isLooped;
     streamed = isStreamed;
     volume = soundVolume;
     path = soundPath;
+    prepared = false;
+    pending.reset();
     if (!EndsInOgg(path)) return;
     data = dynamic_cast<COGGResource*>(resources.Get(path));
     if (!data || data->data.empty()) return; // the resource manager has said why
     const std::span<const uint8_t> bytes(data->data.data(), data->data.size());
-
     if (streamed) {
-        if (!decoder.Open(bytes)) {
-            Info("Error: this is not OGG file! %s", path.c_str());
-            return;
+        prepared = decoder.Open(bytes);
+        if (prepared) {
+            format = decoder.Channels() == 1 ? ESampleFormat::Mono16 : ESampleFormat::Stereo16;
+            rate = decoder.Rate();
         }
-        format = decoder.Channels() == 1 ? ESampleFormat::Mono16 : ESampleFormat::Stereo16;
-        rate = decoder.Rate();
+    } else {
+        pending = DecodeOgg(bytes, kMaxShortSoundBytes);
+        prepared = pending.has_value();
+    }
+    if (!prepared) Info("Error: this is not OGG file! %s", path.c_str());
+}
+
+void CSound::Publish()
+{
+    if (!prepared) return;
+    prepared = false;
+    if (streamed) {
         active = true;
         return;
     }
-    if (!device.GenerateBuffer(buffer)) {
-        // No device: the run is silent, so only check the data.
-        buffer = 0;
-        COggDecoder probe;
-        if (!probe.Open(bytes)) Info("Error: this is not OGG file! %s", path.c_str());
-        else active = true;
-        return;
-    }
-    std::optional<SPcm> pcm = DecodeOgg(bytes, kMaxShortSoundBytes);
-    if (!pcm) {
-        Info("Error: this is not OGG file! %s", path.c_str());
-        device.DeleteBuffer(buffer);
-        buffer = 0;
-        return;
-    }
-    format = pcm->channels == 1 ? ESampleFormat::Mono16 : ESampleFormat::Stereo16;
-    rate = pcm->rate;
-    device.BufferData(buffer, format, pcm->bytes.data(), pcm->bytes.size(), rate);
+    const SPcm pcm = std::move(*pending);
+    pending.reset();
     active = true;
+    // No device: the run is silent, the data was only checked.
+    if (!device.GenerateBuffer(buffer)) {
+        buffer = 0;
+        return;
+    }
+    format = pcm.channels == 1 ? ESampleFormat::Mono16 : ESampleFormat::Stereo16;
+    rate = pcm.rate;
+    device.BufferData(buffer, format, pcm.bytes.data(), pcm.bytes.size(), rate);
 }
 
 float CSound::Gain() const

@@ -4,6 +4,7 @@
 #include "Engine/audio/OggDecoder.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,13 @@ public:
     CSound& operator=(const CSound&) = delete;
 
     // Stays inactive when the path does not end in "ogg", the data is missing or it is
-    // not OGG Vorbis.
+    // not OGG Vorbis. Open is Prepare followed by Publish.
     void Open(const std::string& path, bool looped, bool streamed, float volume);
+    // Reads the data and decodes a short sound whole; touches no device object, so the
+    // loader thread runs it without the manager's lock.
+    void Prepare(const std::string& path, bool looped, bool streamed, float volume);
+    // Hands what Prepare decoded to the device (under the manager's lock).
+    void Publish();
     void Play();
     void Stop();
     // Pauses a playing source; true when it did.
@@ -72,6 +78,9 @@ private:
     int rate = 0;
     COggDecoder decoder;
     std::vector<uint8_t> scratch;
+    // Between Prepare and Publish: the decoded short sound, or whether the stream opened.
+    std::optional<SPcm> pending;
+    bool prepared = false;
 };
 
 } // namespace Xal

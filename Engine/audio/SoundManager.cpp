@@ -61,13 +61,16 @@ void CSoundManager::LoadSounds(const std::string& path)
         if (document.Document()) entries = ReadSoundList(document.Document()->document_element());
     }
     for (const SSoundEntry& entry : entries) {
-        // Each sound is opened under the lock: its buffer is made on the shared device.
-        std::lock_guard guard(table);
+        // Reading and decoding take long: they run before the lock, so the main thread's
+        // play and service calls never wait for them. Only the device work and the table
+        // change happen under it.
         auto sound = std::make_unique<CSound>(*this, *device, *manager);
         sound->group = entry.group;
+        sound->Prepare(entry.path, entry.looped, entry.streamed, entry.volume);
+        std::lock_guard guard(table);
         if (auto known = groupVolumes.find(entry.group); known != groupVolumes.end())
             sound->groupVolume = known->second;
-        sound->Open(entry.path, entry.looped, entry.streamed, entry.volume);
+        sound->Publish();
         std::unique_ptr<CSound>& slot = sounds[entry.name];
         if (slot) slot->ReleaseDeviceObjects(); // the replaced sound gives its source back
         slot = std::move(sound);

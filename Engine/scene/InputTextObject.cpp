@@ -45,6 +45,13 @@ void CInputTextObject::SetText(const std::u16string& value)
     TextChanged();
 }
 
+void CInputTextObject::SetFocused(bool on)
+{
+    focused = on;
+    PlaceCursor();
+    RestartBlink();
+}
+
 void CInputTextObject::RestartBlink()
 {
     blinkShown = true;

@@ -29,6 +29,8 @@ public:
     void SetMaxLength(int length) { maxLength = length; }
     void SetAllowed(const std::u16string& characters) { allowed = characters; }
     bool IsFocused() const { return focused; }
+    // Makes this the input that takes the typed keys (a window that asks for a name at once).
+    void SetFocused(bool on);
     int GetCursorIndex() const { return cursorIndex; }
 
 private:

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <thread>
 
 namespace Xal {
@@ -418,6 +421,75 @@ TEST_F(SoundManagerTest, LoaderThreadFillsTheTableWhileTheMainThreadPlays)
     }
     loader.join();
     EXPECT_TRUE(manager->Find("b")->looped);
+}
+
+// Passes every call to a real folder, except that reading one chosen file waits until the
+// test lets it go: the loader thread stands still in the middle of its slow part.
+class CGatedFileSystem : public CFileSystem {
+public:
+    using CFileSystem::CFileSystem;
+    SFileData ReadFile(const std::string& path, const char* mode) override
+    {
+        if (path == gated) {
+            std::unique_lock lock(mutex);
+            reached = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return open; });
+        }
+        return CFileSystem::ReadFile(path, mode);
+    }
+    void WaitUntilReached()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return reached; });
+    }
+    void Open()
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+
+    std::string gated;
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reached = false;
+    bool open = false;
+};
+
+TEST(SoundManagerLoading, MainThreadNeverWaitsForTheLoaderToReadOrDecode)
+{
+    CTempData data;
+    data.Write("sounds/click.ogg", ShortTone());
+    data.Write("sounds/long_effect.ogg", LongTone());
+    data.Write("xml/sounds.xml", R"(<l><sound name="click" path="sounds/click.ogg"/><sound name="slow" path="sounds/long_effect.ogg"/></l>)");
+    CGatedFileSystem files(data.Root(), nullptr);
+    files.gated = "sounds/long_effect.ogg";
+    CResourceManager resources(files, nullptr);
+    CSoundManager manager(std::make_unique<CNullAudioDevice>(8), &resources);
+    testing::internal::CaptureStdout();
+    manager.Init();
+    std::thread loader([&] { manager.LoadSounds("xml/sounds.xml"); });
+    files.WaitUntilReached();
+    // The loader is inside its read of the long effect. A frame of the main thread must
+    // still go through; if the loader held the table lock this would never return.
+    auto frame = std::async(std::launch::async, [&] {
+        manager.Play("click");
+        manager.Update(CSoundManager::kServiceInterval);
+        return manager.Find("click") != nullptr;
+    });
+    const bool frameDone = frame.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    files.Open();
+    loader.join();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(frameDone) << "the main thread waited for the loader's read";
+    EXPECT_TRUE(frame.get());
+    ASSERT_NE(manager.Find("slow"), nullptr);
+    EXPECT_TRUE(manager.Find("slow")->active);
+    manager.Play("slow");
+    EXPECT_TRUE(manager.Find("slow")->HasSource());
 }
 
 TEST(SoundManagerWithoutDevice, ReportsOnceAndRunsSilent)
