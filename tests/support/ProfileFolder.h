@@ -21,7 +21,9 @@ namespace XalTest {
 
 class CProfileFolder {
 public:
-    explicit CProfileFolder(bool useDefaultPlayer = true, int levels = 6) : levelsCount(levels)
+    // parent: where the folder is made (empty: the temporary folder).
+    explicit CProfileFolder(bool useDefaultPlayer = true, int levels = 6, const std::string& parent = {})
+        : temp(parent), levelsCount(levels)
     {
         files = std::make_unique<Xal::CFileSystem>(temp.Path() + "/Resources/", nullptr, temp.Path());
         files->SetDiskCalls(disk);
