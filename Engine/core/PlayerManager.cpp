@@ -3,7 +3,6 @@
 #include "Engine/core/Config.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/ProfileFiles.h"
-#include "Engine/core/Utf.h"
 #include "Engine/core/WideCase.h"
 #include "Engine/files/FileSystem.h"
 
@@ -96,20 +95,12 @@ void CPlayerManager::LoadSlot(int index)
     const std::string path = ProfileFiles::SlotPath(folder, index);
     const auto slot = ProfileFiles::ReadSlot(*files, path);
     if (!slot) return;
-    CBasePlayer& player = *slots[size_t(index)];
-    pugi::xml_document document;
-    document.load_buffer(slot->bytes.data(), slot->bytes.size());
-    if (slot->intact) {
-        player.Load(document);
-        return;
+    if (!slot->intact) {
+        Info("File is corrupted! %s", ProfileFiles::CompanionPath(path).c_str());
+        // The damaged bytes are kept beside the slot: the next save replaces the slot file.
+        files->WriteFile(path + ".damaged", slot->bytes.data(), uint32_t(slot->bytes.size()));
     }
-    Info("File is corrupted! %s", ProfileFiles::CompanionPath(path).c_str());
-    // The damaged bytes are kept beside the slot: the next save replaces the slot file.
-    files->WriteFile(path + ".damaged", slot->bytes.data(), uint32_t(slot->bytes.size()));
-    player.Reset();
-    player.corrupted = true;
-    const pugi::xml_attribute name = document.child("system").child("name").attribute("value");
-    if (name) player.name = Utf8ToUtf16(name.value());
+    ProfileFiles::LoadProfile(*slots[size_t(index)], slot->bytes, slot->intact);
 }
 
 void CPlayerManager::LoadList()

@@ -1,6 +1,10 @@
 #include "Engine/core/ProfileFiles.h"
 
+#include "Engine/core/BasePlayer.h"
+#include "Engine/core/Utf.h"
 #include "Engine/files/FileSystem.h"
+
+#include <pugixml.hpp>
 
 #include <array>
 #include <cstdio>
@@ -70,6 +74,20 @@ std::optional<SSlotRead> ReadSlot(IFileSystem& files, const std::string& slotPat
         files.DeleteFile(pending);
     }
     return slot;
+}
+
+void LoadProfile(CBasePlayer& player, const std::vector<uint8_t>& bytes, bool intact)
+{
+    pugi::xml_document document;
+    document.load_buffer(bytes.data(), bytes.size());
+    if (intact) {
+        player.Load(document);
+        return;
+    }
+    player.Reset();
+    player.corrupted = true;
+    const pugi::xml_attribute name = document.child("system").child("name").attribute("value");
+    if (name) player.name = Utf8ToUtf16(name.value());
 }
 
 bool WriteSlot(IFileSystem& files, const std::string& slotPath, const std::string& bytes)

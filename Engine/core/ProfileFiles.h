@@ -7,6 +7,7 @@
 
 namespace Xal {
 
+class CBasePlayer;
 class IFileSystem;
 
 // The files of one profile slot: "player_<n>.dat" and its ".size" companion, which holds
@@ -31,6 +32,10 @@ struct SSlotRead {
 // The slot file with the verdict of its companion; nothing when the file cannot be opened.
 // A save cut short between the profile file and its companion is completed here.
 std::optional<SSlotRead> ReadSlot(IFileSystem& files, const std::string& slotPath);
+
+// Fills a slot's profile from its file's bytes. An intact file is read whole; a damaged one
+// resets the profile, flags it corrupted and keeps only its name, when that can be read.
+void LoadProfile(CBasePlayer& player, const std::vector<uint8_t>& bytes, bool intact);
 
 // Writes the profile file, then its companion, each replacing the old one whole. The
 // length goes to a pending companion first, so that a crash between the two files still
