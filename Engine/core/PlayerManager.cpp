@@ -73,7 +73,9 @@ void CPlayerManager::SetFolder(const std::string& company, const std::string& pr
 
 void CPlayerManager::LoadAll()
 {
-    const bool firstStart = folder.empty() || !files || !ProfileFiles::ReadWhole(*files, ProfileFiles::SlotPath(folder, 0));
+    // Without a folder there are no profiles to read, and none whose settings would apply.
+    if (folder.empty() || !files) return;
+    const bool firstStart = !ProfileFiles::ReadWhole(*files, ProfileFiles::SlotPath(folder, 0));
     if (firstStart) {
         if (config) config->GetBool("use_default_player", useDefaultPlayer);
         if (useDefaultPlayer) {
