@@ -14,6 +14,14 @@ namespace Xal {
 
 namespace {
 
+// The user's data folder may not exist yet on a fresh account: it is made with its parents.
+void MakeFolderWithParents(IFileSystem& files, const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        files.CreateFolder(path.substr(0, slash));
+    files.CreateFolder(path);
+}
+
 std::string ToText(const pugi::xml_document& document)
 {
     std::ostringstream out;
@@ -59,6 +67,7 @@ void CPlayerManager::SetFolder(const std::string& company, const std::string& pr
         return;
     }
     std::string path = files->GetUserDataFolder();
+    MakeFolderWithParents(*files, path);
     if (!publisher.empty()) {
         path += "/" + publisher;
         files->CreateFolder(path);

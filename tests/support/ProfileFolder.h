@@ -13,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,9 +22,10 @@ namespace XalTest {
 
 class CProfileFolder {
 public:
-    // parent: where the folder is made (empty: the temporary folder).
+    // parent: where the folder is made (empty: a folder in memory when the system has one,
+    // since the disk's own flushes on rename would make tests that save hundreds of times slow).
     explicit CProfileFolder(bool useDefaultPlayer = true, int levels = 6, const std::string& parent = {})
-        : temp(parent), levelsCount(levels)
+        : temp(parent.empty() ? MemoryFolder() : parent), levelsCount(levels)
     {
         files = std::make_unique<Xal::CFileSystem>(temp.Path() + "/Resources/", nullptr, temp.Path());
         files->SetDiskCalls(disk);
@@ -43,6 +45,12 @@ public:
         players->listPath = Folder() + "players.dat";
         players->LoadAll();
         return players;
+    }
+
+    static std::string MemoryFolder()
+    {
+        std::error_code error;
+        return std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::string();
     }
 
     std::string Folder() const { return temp.Path() + "/"; }

@@ -84,17 +84,9 @@ struct SFaultCase {
     bool failsVisibly = false; // a full disk before the save's end is reported
 };
 
-// Cut saves run in memory when the system offers a memory folder: the disk's own flushes
-// on rename would make the hundreds of runs slow, and the faults are ours anyway.
-std::string FastFolder()
-{
-    std::error_code error;
-    return std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path().string();
-}
-
 void RunWithFault(const SFaultCase& fault)
 {
-    CProfileFolder profiles(true, 6, FastFolder());
+    CProfileFolder profiles;
     auto reference = Prepare(profiles);
     auto players = profiles.Start();
     for (int slot = 0; slot < kProfiles; ++slot) Fill(CProfileFolder::Player(*players, slot), 1);
@@ -122,7 +114,7 @@ void RunWithFault(const SFaultCase& fault)
 TEST(ProfileCrashTest, EveryCutOfASaveLeavesTheOldOrTheNewProfiles)
 {
     // How many calls and bytes one whole save takes.
-    CProfileFolder measured(true, 6, FastFolder());
+    CProfileFolder measured;
     auto players = Prepare(measured);
     measured.disk = CFaultyDisk();
     players->SaveAll();
@@ -147,7 +139,7 @@ TEST(ProfileCrashTest, EveryCutOfASaveLeavesTheOldOrTheNewProfiles)
 // SIGKILL at a random moment, many times over.
 TEST(ProfileCrashTest, KillNineDuringSavesNeverLosesAProfile)
 {
-    CProfileFolder profiles;
+    CProfileFolder profiles(true, 6, std::filesystem::temp_directory_path().string());
     auto reference = Prepare(profiles);
     int announced = 0;                     // the last generation a child began to save
     std::vector<int> held(kProfiles, 0);   // the generation each slot held after the last kill
