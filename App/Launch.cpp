@@ -2,6 +2,7 @@
 
 #include "App/Registration.h"
 #include "Engine/core/sdl/SdlOperatingSystem.h"
+#include "Game/meta/VelkarPlayer.h"
 
 namespace velkar {
 
@@ -12,6 +13,10 @@ std::unique_ptr<Xal::CEngine> BuildGameEngine(Xal::SEngineSetup setup)
     auto engine = std::make_unique<Xal::CEngine>(std::move(setup));
     RegisterGame(*engine);
     engine->Configure();
+    // The profiles are the game's class; their star lists need the configured level count.
+    int levelsCount = CVelkarPlayer::kDefaultLevelsCount;
+    engine->config.GetInt("levels_count", levelsCount);
+    CreatePlayers(engine->players, levelsCount);
     return engine;
 }
 

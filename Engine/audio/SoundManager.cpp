@@ -105,6 +105,13 @@ void CSoundManager::SetGroupVolume(const std::string& group, float value)
         if (sound->group == group) sound->SetGroupVolume(value);
 }
 
+float CSoundManager::GroupVolume(const std::string& group) const
+{
+    std::lock_guard guard(table);
+    const auto found = groupVolumes.find(group);
+    return found == groupVolumes.end() ? 1.0f : found->second;
+}
+
 void CSoundManager::StopGroup(const std::string& group)
 {
     std::lock_guard guard(table);

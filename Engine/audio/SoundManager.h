@@ -54,6 +54,8 @@ public:
     size_t SourceCount() const;
     size_t FreeSourceCount() const;
     bool IsLoaded() const { return loaded.load(); }
+    // The volume last set for a group (1 when never set).
+    float GroupVolume(const std::string& group) const;
     bool HasDevice() const { return deviceOpen; }
     IAudioDevice& Device() { return *device; }
 

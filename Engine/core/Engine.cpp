@@ -39,6 +39,10 @@ CEngine::CEngine(SEngineSetup setup)
                                           [this](const std::string& path) { return editions.Resolve(path); }, working);
     resources = std::make_unique<CResourceManager>(*files, [this](const std::string& path) { return editions.Resolve(path); });
 
+    // The game makes the slots again with its own profile class; these serve the engine alone.
+    players.Create([] { return std::make_unique<CBasePlayer>(); });
+    players.Connect(files.get(), &config, [this](const CBasePlayer& player) { ApplyPlayerSettings(player); });
+
     RegisterEngineTypes(guiCreators);
     guiCreators.RegisterType("action_queue", [] { return std::make_unique<CActionQueue>(); });
     cursor.AddState("normal", "images/cursor.png");
@@ -92,11 +96,9 @@ bool CEngine::Start()
     config.GetString("company_name", company);
     config.GetString("product_name", product);
     config.GetString("publisher_name", publisher);
-    players.SetNames(company, product, publisher);
-    players.Load();
-    players.AfterLoad();
-    // The game's own cursor shows only for a player who chose it; else the system's does.
-    cursor.SetCursorVisible(players.UsesCustomCursor());
+    players.SetFolder(company, product, publisher);
+    players.LoadAll();
+    players.NotifyProfilesLoaded();
 
     scripts.Init();
 
@@ -153,6 +155,18 @@ void CEngine::SetFullscreen(bool on)
     fullscreen = on;
     if (!on) logicalSize = windowedSize;
     os->ApplyDisplayMode(on);
+}
+
+void CEngine::ApplyPlayerSettings(const CBasePlayer& player)
+{
+    // The game's own cursor shows only for a player who chose it; else the system's does.
+    cursor.SetCursorVisible(player.customCursor);
+    os->ShowSystemCursor(!player.customCursor);
+    SetFullscreen(player.fullscreen);
+    const auto share = [](float percent) { return percent > 0 ? std::min(percent, 100.0f) / 100.0f : 0.0f; };
+    sound.SetGroupVolume("ambience", share(player.soundVolume));
+    sound.SetGroupVolume("sounds", share(player.soundVolume));
+    sound.SetGroupVolume("music", share(player.musicVolume));
 }
 
 void CEngine::RequestQuit()

@@ -62,6 +62,8 @@ public:
     void Draw();
 
     void SetFullscreen(bool on);
+    // A profile's settings at start: cursor, display mode and group volumes.
+    void ApplyPlayerSettings(const CBasePlayer& player);
     void RequestQuit();
     double ReadTimer() { return time->ReadTimer(); }
     double GetDeltaTime() { return time->GetDeltaTime(); }

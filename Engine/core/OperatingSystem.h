@@ -19,6 +19,8 @@ public:
     virtual std::string LastError() const { return {}; }
     // Brings the window to the front (a second instance asked for it).
     virtual void RaiseWindow() {}
+    // Shows the system's arrow over the window, or hides it for the game's own cursor.
+    virtual void ShowSystemCursor(bool /*show*/) {}
     // The window the renderer draws into; none for headless systems.
     virtual SDL_Window* NativeWindow() const { return nullptr; }
 };

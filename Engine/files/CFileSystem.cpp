@@ -129,17 +129,17 @@ std::FILE* CFileSystem::OpenFile(const std::string& path, const char* mode)
     return std::fopen(InWorkingFolder(resolve(path)).c_str(), mode);
 }
 
-void CFileSystem::WriteFile(const std::string& path, const void* data, uint32_t size)
+bool CFileSystem::WriteFile(const std::string& path, const void* data, uint32_t size)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return;
-    if (size > 0) std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    std::string error;
+    if (WriteFileDurably(*disk, path, data, size, error)) return true;
+    Info("%s", error.c_str());
+    return false;
 }
 
 bool CFileSystem::DeleteFile(const std::string& path)
 {
-    return ::unlink(path.c_str()) == 0;
+    return disk->Unlink(path.c_str()) == 0;
 }
 
 bool CFileSystem::FileExists(const std::string& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/files/DurableWrite.h"
 #include "Engine/files/FileSystem.h"
 #include "Engine/files/PackFile.h"
 
@@ -27,11 +28,13 @@ public:
     std::vector<std::string> ListFolder(const std::string& path) override;
     SFileData ReadFile(const std::string& path, const char* mode) override;
     std::FILE* OpenFile(const std::string& path, const char* mode) override;
-    void WriteFile(const std::string& path, const void* data, uint32_t size) override;
+    bool WriteFile(const std::string& path, const void* data, uint32_t size) override;
     bool DeleteFile(const std::string& path) override;
     bool FileExists(const std::string& path) override;
 
     const CPackFile& Pack() const { return pack; }
+    // The system calls behind writes and deletions (tests put faults in them).
+    void SetDiskCalls(IDiskCalls& calls) { disk = &calls; }
     const std::string& ResourcesFolder() const { return resourcesFolder; }
 
 private:
@@ -42,6 +45,7 @@ private:
     std::string workingFolder;
     Resolver resolve;
     CPackFile pack;
+    IDiskCalls* disk = &SystemDiskCalls();
 };
 
 } // namespace Xal

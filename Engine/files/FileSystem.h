@@ -31,7 +31,9 @@ public:
     virtual std::vector<std::string> ListFolder(const std::string& path) = 0;
     virtual SFileData ReadFile(const std::string& path, const char* mode) = 0;
     virtual std::FILE* OpenFile(const std::string& path, const char* mode) = 0;
-    virtual void WriteFile(const std::string& path, const void* data, uint32_t size) = 0;
+    // Replaces the whole file at once: a crash or a full disk leaves the old file or the
+    // new one, never a mix. False, after one diagnostic line, when the file kept its old bytes.
+    virtual bool WriteFile(const std::string& path, const void* data, uint32_t size) = 0;
     virtual bool DeleteFile(const std::string& path) = 0;
     virtual bool FileExists(const std::string& path) = 0;
 };

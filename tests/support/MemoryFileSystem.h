@@ -49,7 +49,7 @@ public:
         return result;
     }
     std::FILE* OpenFile(const std::string&, const char*) override { return nullptr; }
-    void WriteFile(const std::string&, const void*, uint32_t) override {}
+    bool WriteFile(const std::string&, const void*, uint32_t) override { return false; }
     bool DeleteFile(const std::string&) override { return false; }
     bool FileExists(const std::string& path) override { return !ReadFile(path, "rb").missing; }
 };

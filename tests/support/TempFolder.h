@@ -14,9 +14,11 @@ namespace XalTest {
 // of the test.
 class CTempFolder {
 public:
-    CTempFolder()
+    // parent: where the folder is made (empty: the temporary folder).
+    explicit CTempFolder(const std::string& parent = {})
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "xal-test-XXXXXX").string();
+        const std::filesystem::path base = parent.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(parent);
+        std::string pattern = (base / "xal-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path = pattern;
     }
     ~CTempFolder()

@@ -132,8 +132,7 @@ void COperatingSystem::HandleEvent(const SDL_Event& event, const char* typedText
         case SDL_WINDOWEVENT_SIZE_CHANGED: engine.OnWindowResized(event.window.data1, event.window.data2); break;
         // Over the window the game may draw its own cursor; elsewhere the system's shows.
         case SDL_WINDOWEVENT_ENTER:
-            if (SDL_WasInit(SDL_INIT_VIDEO))
-                SDL_ShowCursor(engine.players.UsesCustomCursor() ? SDL_DISABLE : SDL_ENABLE);
+            ShowSystemCursor(!engine.players.GetCurrentPlayer().customCursor);
             break;
         case SDL_WINDOWEVENT_LEAVE:
             if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_ENABLE);
@@ -217,6 +216,11 @@ void COperatingSystem::ApplyDisplayMode(bool on)
     engine.scenes.OnDeviceLost();
     engine.render.InitDevice(window, int(physical.x), int(physical.y), on);
     engine.scenes.OnDeviceRestored();
+}
+
+void COperatingSystem::ShowSystemCursor(bool show)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void COperatingSystem::RaiseWindow()

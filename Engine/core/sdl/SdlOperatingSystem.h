@@ -30,6 +30,7 @@ public:
     void ApplyDisplayMode(bool fullscreen) override;
     std::string LastError() const override { return lastError; }
     void RaiseWindow() override;
+    void ShowSystemCursor(bool show) override;
     SDL_Window* NativeWindow() const override { return window; }
 
     // Takes one event from SDL's queue (a run of mouse moves counts as one, the text a key

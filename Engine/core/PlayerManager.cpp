@@ -1,0 +1,232 @@
+#include "Engine/core/PlayerManager.h"
+
+#include "Engine/core/Config.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/ProfileFiles.h"
+#include "Engine/core/WideCase.h"
+#include "Engine/files/FileSystem.h"
+
+#include <pugixml.hpp>
+
+#include <sstream>
+
+namespace Xal {
+
+namespace {
+
+// The user's data folder may not exist yet on a fresh account: it is made with its parents.
+void MakeFolderWithParents(IFileSystem& files, const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        files.CreateFolder(path.substr(0, slash));
+    files.CreateFolder(path);
+}
+
+std::string ToText(const pugi::xml_document& document)
+{
+    std::ostringstream out;
+    document.save(out);
+    return out.str();
+}
+
+} // namespace
+
+void CPlayerManager::Connect(IFileSystem* fileSystem, const CConfig* configuration, SettingsApplier applier)
+{
+    files = fileSystem;
+    config = configuration;
+    applySettings = std::move(applier);
+}
+
+void CPlayerManager::Create(const PlayerMaker& make)
+{
+    count = kSlots;
+    slots.clear();
+    for (int i = 0; i < count; ++i) {
+        slots.push_back(make());
+        slots.back()->created = false;
+        slots.back()->slotIndex = i;
+        slots.back()->manager = this;
+    }
+    guest = make();
+    guest->slotIndex = -1;
+    guest->created = true;
+    guest->manager = this;
+    guest->Reset();
+    guest->name.clear();
+}
+
+void CPlayerManager::SetFolder(const std::string& company, const std::string& product, const std::string& publisher)
+{
+    folder.clear();
+    listPath.clear();
+    if (!files) return;
+    if (company.empty() && product.empty()) {
+        // Profiles would land loose in the user's data folder itself.
+        Info("No profile folder: the configuration names neither \"company_name\" nor \"product_name\"");
+        return;
+    }
+    std::string path = files->GetUserDataFolder();
+    MakeFolderWithParents(*files, path);
+    if (!publisher.empty()) {
+        path += "/" + publisher;
+        files->CreateFolder(path);
+    }
+    path += "/" + company;
+    files->CreateFolder(path);
+    path += "/" + product;
+    files->CreateFolder(path);
+    folder = path + "/";
+    listPath = folder + "players.dat";
+}
+
+void CPlayerManager::LoadAll()
+{
+    // Without a folder there are no profiles to read, and none whose settings would apply.
+    if (folder.empty() || !files) return;
+    const bool firstStart = !ProfileFiles::ReadWhole(*files, ProfileFiles::SlotPath(folder, 0));
+    if (firstStart) {
+        if (config) config->GetBool("use_default_player", useDefaultPlayer);
+        if (useDefaultPlayer) {
+            slots[0]->Reset();
+            current = 0;
+            SaveAll();
+        } else {
+            current = -1;
+        }
+    } else {
+        LoadList();
+        for (int i = 0; i < count; ++i) LoadSlot(i);
+    }
+    if (applySettings) applySettings(GetCurrentPlayer());
+}
+
+void CPlayerManager::LoadSlot(int index)
+{
+    const std::string path = ProfileFiles::SlotPath(folder, index);
+    const auto slot = ProfileFiles::ReadSlot(*files, path);
+    if (!slot) return;
+    if (!slot->intact) {
+        Info("File is corrupted! %s", ProfileFiles::CompanionPath(path).c_str());
+        // The damaged bytes are kept beside the slot: the next save replaces the slot file.
+        files->WriteFile(path + ".damaged", slot->bytes.data(), uint32_t(slot->bytes.size()));
+    }
+    ProfileFiles::LoadProfile(*slots[size_t(index)], slot->bytes, slot->intact);
+}
+
+void CPlayerManager::LoadList()
+{
+    if (!files || listPath.empty()) return;
+    const auto bytes = ProfileFiles::ReadWhole(*files, listPath);
+    if (!bytes) return;
+    pugi::xml_document document;
+    document.load_buffer(bytes->data(), bytes->size());
+    current = ParseLeadingInt(document.first_child().attribute("current_player").as_string());
+    // A slot number from a hand-edited list that names no slot means no profile.
+    if (current < -1 || current >= count) current = -1;
+}
+
+void CPlayerManager::SaveList()
+{
+    if (!files || listPath.empty()) return;
+    pugi::xml_document document;
+    document.append_child("config").append_attribute("current_player") = current;
+    const std::string text = ToText(document);
+    files->WriteFile(listPath, text.data(), uint32_t(text.size()));
+}
+
+void CPlayerManager::SaveSlot(int index)
+{
+    if (!files || folder.empty()) return;
+    pugi::xml_document document;
+    slots[size_t(index)]->Save(document);
+    ProfileFiles::WriteSlot(*files, ProfileFiles::SlotPath(folder, index), ToText(document));
+}
+
+void CPlayerManager::SaveAll()
+{
+    SaveList();
+    if (!files || folder.empty()) return;
+    for (int i = 0; i < count; ++i) {
+        if (slots[size_t(i)]->created) SaveSlot(i);
+        else files->DeleteFile(ProfileFiles::SlotPath(folder, i));
+    }
+}
+
+void CPlayerManager::SaveCurrent()
+{
+    if (current == -1) current = 0;
+    SaveList();
+    SaveSlot(current);
+}
+
+int CPlayerManager::CreatedCount() const
+{
+    int created = 0;
+    for (const auto& slot : slots) created += slot->created ? 1 : 0;
+    return created;
+}
+
+CBasePlayer* CPlayerManager::Slot(int index) const
+{
+    return index >= 0 && index < int(slots.size()) ? slots[size_t(index)].get() : nullptr;
+}
+
+void CPlayerManager::AddPlayer(const std::u16string& playerName)
+{
+    const int k = CreatedCount();
+    if (k >= count) return;
+    CBasePlayer& added = *slots[size_t(k)];
+    added.Reset();
+    added.name = playerName;
+    if (current != -1) {
+        const CBasePlayer& from = GetCurrentPlayer();
+        added.soundVolume = from.soundVolume;
+        added.musicVolume = from.musicVolume;
+        added.fullscreen = from.fullscreen;
+        added.customCursor = from.customCursor;
+    }
+    current = k;
+    SaveAll();
+}
+
+void CPlayerManager::DeletePlayer(int index)
+{
+    if (index < 0 || index >= count) return;
+    slots[size_t(index)]->created = false;
+    for (int i = index; i + 1 < count; ++i) {
+        std::swap(slots[size_t(i)], slots[size_t(i + 1)]);
+        slots[size_t(i)]->slotIndex = i;
+        slots[size_t(i + 1)]->slotIndex = i + 1;
+    }
+    if (index < current) --current;
+    if (current >= CreatedCount()) --current;
+    if (current < 0) current = 0;
+    SaveAll();
+}
+
+bool CPlayerManager::NameExists(const std::u16string& playerName, bool skipCurrent) const
+{
+    const std::u16string wanted = ToLowerWide(playerName);
+    const int skipped = skipCurrent ? GetCurrentPlayer().slotIndex : -2;
+    for (const auto& slot : slots)
+        if (slot->created && slot->slotIndex != skipped && ToLowerWide(slot->name) == wanted) return true;
+    return false;
+}
+
+CBasePlayer& CPlayerManager::GetCurrentPlayer()
+{
+    return current >= 0 && current < int(slots.size()) ? *slots[size_t(current)] : *guest;
+}
+
+const CBasePlayer& CPlayerManager::GetCurrentPlayer() const
+{
+    return current >= 0 && current < int(slots.size()) ? *slots[size_t(current)] : *guest;
+}
+
+void CPlayerManager::NotifyProfilesLoaded()
+{
+    for (const auto& slot : slots) slot->OnProfilesLoaded();
+}
+
+} // namespace Xal
