@@ -120,22 +120,22 @@ void CGuardian::SetActive(bool on)
 std::vector<Xal::Vector> CGuardian::ConePolygon() const
 {
     if (!cone) return {};
-    const std::array<Xal::Vector, 4>& corners = cone->GetCorners();
-    return {corners.begin(), corners.end()};
+    const Xal::Matrix2D m = Xal::DrawingMatrix(cone->GetWorldTransform());
+    const Xal::Vector size = cone->GetSize();
+    return {m.Apply({0, 0, 0}), m.Apply({size.x, 0, 0}), m.Apply({size.x, size.y, 0}), m.Apply({0, size.y, 0})};
 }
 
-int CGuardian::WatchWorkers()
+int CGuardian::WatchWorkers(const std::vector<CWorker*>& workers)
 {
-    CSceneVelkar* scene = CSceneVelkar::Current();
-    if (!scene || !cone) return 0;
+    if (!cone) return 0;
     const std::vector<Xal::Vector> polygon = ConePolygon();
     int caught = 0;
-    for (CWorker* worker : scene->Workers()) {
+    for (CWorker* worker : workers) {
         if (worker->GetWorkerType() > kAramis) continue;
         if (std::find(std::begin(kWatchedJobs), std::end(kWatchedJobs), worker->GetJob()) == std::end(kWatchedJobs))
             continue;
         const Xal::Vector seen = Xal::DrawingMatrix(worker->GetWorldTransform()).Apply({});
-        if (!PolygonContains(polygon, seen)) continue;
+        if (!Xal::PolygonContains(polygon.data(), polygon.size(), seen)) continue;
         WorkerWorld().PlaySound("wave2_vision_cone_touch");
         worker->CancelJob(true);
         ++caught;
@@ -155,20 +155,8 @@ int CGuardian::Update()
         if (fading >= fadeTime) fading = -1.0f;
     }
     CSceneVelkar* scene = CSceneVelkar::Current();
-    if (active && scene && !scene->IsPaused()) WatchWorkers();
+    if (active && scene && !scene->IsPaused()) WatchWorkers(scene->Workers());
     return result;
-}
-
-bool PolygonContains(const std::vector<Xal::Vector>& polygon, const Xal::Vector& point)
-{
-    bool inside = false;
-    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Xal::Vector& a = polygon[i];
-        const Xal::Vector& b = polygon[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
 }
 
 } // namespace velkar

@@ -13,6 +13,7 @@ class CGraphicsObject;
 namespace velkar {
 
 struct GamePoint;
+class CWorker;
 
 // A patrolling enemy: walks its points back and forth, one leg per "Run", and sends home
 // every ordinary worker on an errand whose position falls inside its vision cone, with the
@@ -46,8 +47,8 @@ public:
     int PatrolIndex() const { return patrolIndex; }
     // The cone's corners on the screen.
     std::vector<Xal::Vector> ConePolygon() const;
-    // Sends home the workers the cone sees; how many it caught.
-    int WatchWorkers();
+    // Sends home the workers of the list that the cone sees; how many it caught.
+    int WatchWorkers(const std::vector<CWorker*>& workers);
 
 private:
     struct SPatrolPoint {
@@ -67,8 +68,5 @@ private:
     Xal::CAnimatedObject* sprite = nullptr;
     Xal::CGraphicsObject* cone = nullptr;
 };
-
-// Whether a point lies inside a convex or concave polygon (even-odd rule).
-bool PolygonContains(const std::vector<Xal::Vector>& polygon, const Xal::Vector& point);
 
 } // namespace velkar

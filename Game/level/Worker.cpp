@@ -107,7 +107,11 @@ int CWorker::Update()
             OnWorkDone();
         }
     }
-    if ((job == PickUp || job == FishingEnd) && sprite && sprite->IsFinished()) OnAnimationDone();
+    // A type without the job's animation ends the job at once rather than never.
+    if (job == PickUp || job == FishingEnd) {
+        const int played = job == PickUp ? kAnimTake : kAnimFishingEnd;
+        if (animation != played || !sprite || sprite->IsFinished()) OnAnimationDone();
+    }
     return result;
 }
 
