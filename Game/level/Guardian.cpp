@@ -48,8 +48,8 @@ void CGuardian::LoadMoveArt()
 
 void CGuardian::LoadConeArt()
 {
-    if (Xal::HasEngine() && !Xal::GetEngine().files->FileExists(kConePicture) &&
-        !Xal::GetEngine().atlases.Find(kConePicture))
+    if (Xal::HasEngine() && !Xal::GetEngine().atlases.Find(kConePicture) &&
+        Xal::GetEngine().files->ReadFile(kConePicture, "rb").missing)
         Xal::Info("The guardian's vision cone %s is missing; the guardian sees nothing", kConePicture);
     cone = new Xal::CGraphicsObject("VisionCone");
     cone->SetTexture(kConePicture);

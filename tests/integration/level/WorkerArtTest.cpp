@@ -22,7 +22,10 @@ protected:
         engine->Start();
         engine->config.GetInt("person_angles", directions);
     }
-    bool Exists(const std::string& id) const { return engine->atlases.Find(id) || engine->files->FileExists(id); }
+    bool Exists(const std::string& id) const
+    {
+        return engine->atlases.Find(id) || !engine->files->ReadFile(id, "rb").missing;
+    }
 
     std::unique_ptr<Xal::CEngine> engine;
     int directions = 0;
@@ -61,14 +64,17 @@ TEST_F(WorkerArt, TheFramesTheWorkersListenToLieInsideTheirAnimations)
                 if (has(animation, frame)) return true;
             return false;
         };
-        if (info.animations.count(velkar::kAnimRepair)) EXPECT_TRUE(anyRepairStroke(velkar::kAnimRepair));
+        if (info.animations.count(velkar::kAnimRepair)) {
+            EXPECT_TRUE(anyRepairStroke(velkar::kAnimRepair));
+        }
         if (info.animations.count(velkar::kAnimCarry)) {
             EXPECT_TRUE(anyRepairStroke(velkar::kAnimCarry)); // breakdowns
             EXPECT_TRUE(has(velkar::kAnimCarry, velkar::kGrassStrokeFrame));
         }
         const int work = type == velkar::kDwarf ? velkar::kAnimRepair : velkar::kAnimWork;
-        if (info.animations.count(work))
+        if (info.animations.count(work)) {
             for (int frame : info.strokeFrames) EXPECT_TRUE(has(work, frame)) << frame;
+        }
     }
 }
 

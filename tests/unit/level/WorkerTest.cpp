@@ -4,7 +4,6 @@
 #include "Game/level/LevelRoads.h"
 #include "Game/level/Worker.h"
 #include "Game/level/WorkerWorld.h"
-#include "Engine/scene/Transform.h"
 #include "tests/unit/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -207,7 +206,10 @@ TEST_F(WorkerTest, ATypeWithoutAnAnimationSaysSoAndStillFinishesItsJob)
     world->giveList = true;
     CWorker& valdor = Worker(velkar::kValdor); // has no pick-up animation
     Order(valdor, *object, CWorker::WalkToObstacle);
-    EXPECT_EQ(RunUntilFree(valdor), (std::vector<int>{6, 8, 2, 3, 0}));
+    // The pick-up ends in the same frame it begins.
+    EXPECT_EQ(RunUntilFree(valdor), (std::vector<int>{6, 8, 3, 0}));
+    EXPECT_EQ(object->takes, 1);
+    EXPECT_EQ(object->rewards, 1);
 }
 
 TEST_F(WorkerTest, ARouteToAPointThatIsGoneEndsWhereTheWorkerStands)
@@ -275,19 +277,20 @@ TEST_F(WorkerTest, TheVisionConeSendsAnErrandWorkerHomeWithARefund)
 {
     WriteImage("images/misc/guardian/vision_cone.png", 100, 100);
     auto* guardian = new velkar::CGuardian("Guardian", &roads);
-    guardian->PlaceOnRoute({100.0f, 0.0f, 0.0f}); // the cone spans x 50..150, y -100..0
+    guardian->PlaceOnRoute({100.0f, 50.0f, 0.0f}); // the cone spans x 50..150, y -50..50
     layer->AddChild(guardian);
     CWorker& worker = Worker();
     Order(worker, *object, CWorker::WalkToObstacle);
     CWorker& home = Worker();
-    home.PlaceOnRoute({100.0f, -50.0f, 0.0f}); // at home: not watched
-    Frame(20);
-    worker.PlaceOnRoute({100.0f, -50.0f, 0.0f});
-    Frame(20);
-    for (const Xal::Vector& corner : guardian->ConePolygon()) std::printf("corner %g %g\n", corner.x, corner.y);
-    const Xal::Vector seen = Xal::DrawingMatrix(worker.GetWorldTransform()).Apply({});
-    std::printf("seen %g %g\n", seen.x, seen.y);
-    EXPECT_EQ(guardian->WatchWorkers({&worker, &home}), 1);
+    home.PlaceOnRoute({100.0f, 0.0f, 0.0f}); // at home: not watched
+    int caught = 0;
+    for (int i = 0; i < 40 && caught == 0; ++i) {
+        Frame(20);
+        caught = guardian->WatchWorkers({&worker, &home});
+    }
+    EXPECT_EQ(caught, 1);
+    EXPECT_GT(worker.GetPosition().x, 50.0f);
+    EXPECT_LT(worker.GetPosition().x, 150.0f);
     EXPECT_EQ(world->refunds, 1);
     EXPECT_EQ(worker.GetJob(), CWorker::ReturnHome);
     EXPECT_EQ(home.GetJob(), CWorker::Free);

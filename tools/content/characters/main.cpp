@@ -26,7 +26,8 @@ void PrintUsage()
         "Every line of PAGE (a rig name, or rig/page) is drawn: N directions x count frames,\n"
         "frame k showing pose floor((k - first) * poses / count) of the motion. Writes\n"
         "OUTPUT_PREFIX.png (one power-of-two RGBA page) and OUTPUT_PREFIX.xml (one <image> per\n"
-        "frame id '<folder>/<direction>/<frame>.png', the same rectangle for equal poses).\n"
+        "frame id '<folder>/<direction>/<frame>.png', the same rectangle for equal poses; the\n"
+        "facings of the left half reuse the right half's pictures with u running backwards).\n"
         "Motions: run runbag idle work repair take sweep fishing fishend injure tired boat jump happy.\n");
 }
 
@@ -96,18 +97,26 @@ int main(int argc, char** argv)
         int direction;
     };
     std::vector<SCell> cells;
-    std::vector<std::pair<std::string, int>> frames; // id, cell
+        struct SFrame {
+        std::string id;
+        int cell;
+        bool mirrored;
+    };
+    std::vector<SFrame> frames;
     for (const SLine& line : lines)
         for (int d = 0; d < directions; ++d)
             for (int k = 0; k < line.count; ++k) {
                 const int pose = k * line.poses / line.count;
                 const float phase = float(pose) / float(line.poses);
+                // Facings on the left half are the right half's pictures seen in a mirror.
+                const bool mirrored = d * 2 > directions;
+                const int drawn = mirrored ? directions - d : d;
                 const std::string key = line.motion + "/" + std::to_string(line.poses) + "/" + std::to_string(pose) +
-                                        "/" + std::to_string(d);
+                                        "/" + std::to_string(drawn);
                 auto [it, added] = cellOfPose.emplace(key, int(cells.size()));
-                if (added) cells.push_back({line.motion, phase, d});
-                frames.emplace_back(line.folder + "/" + std::to_string(d) + "/" + std::to_string(line.first + k) + ".png",
-                                    it->second);
+                if (added) cells.push_back({line.motion, phase, drawn});
+                frames.push_back({line.folder + "/" + std::to_string(d) + "/" + std::to_string(line.first + k) + ".png",
+                                  it->second, mirrored});
             }
 
     // The smallest power-of-two page that holds every cell with a transparent pixel around it.
@@ -165,12 +174,14 @@ int main(int argc, char** argv)
     const std::string pageFile = prefix.substr(prefix.rfind('/') + 1) + ".png";
     std::ofstream xml(prefix + ".xml");
     xml << "<atlas width=\"" << pageW << "\" height=\"" << pageH << "\">\n";
-    for (const auto& [id, cell] : frames) {
-        const int x = cell % cols * pitchX + 1, y = cell / cols * pitchY + 1;
+    for (const SFrame& frame : frames) {
+        const int x = frame.cell % cols * pitchX + 1, y = frame.cell / cols * pitchY + 1;
+        // A mirrored picture runs its u from right to left.
+        const int left = frame.mirrored ? x + style.cellWidth : x, right = frame.mirrored ? x : x + style.cellWidth;
         char u[160];
-        std::snprintf(u, sizeof u, "u1=\"%.6f\" v1=\"%.6f\" u2=\"%.6f\" v2=\"%.6f\"", double(x) / pageW,
-                      double(y) / pageH, double(x + style.cellWidth) / pageW, double(y + style.cellHeight) / pageH);
-        xml << "  <image id=\"" << id << "\" x=\"" << x << "\" y=\"" << y << "\" width=\"" << style.cellWidth
+        std::snprintf(u, sizeof u, "u1=\"%.6f\" v1=\"%.6f\" u2=\"%.6f\" v2=\"%.6f\"", double(left) / pageW,
+                      double(y) / pageH, double(right) / pageW, double(y + style.cellHeight) / pageH);
+        xml << "  <image id=\"" << frame.id << "\" x=\"" << x << "\" y=\"" << y << "\" width=\"" << style.cellWidth
             << "\" height=\"" << style.cellHeight << "\" " << u << " atlas=\"" << pageFile << "\" ox=\"0\" oy=\"0\"/>\n";
     }
     xml << "</atlas>\n";
