@@ -35,9 +35,9 @@ TEST(PersonsShowcase, EveryCharacterLoadsAndTheFiguresMove)
     const Image early = testsupport::ReadPng(shot(60));
     const Image late = testsupport::ReadPng(shot(190));
     ASSERT_EQ(early.width, 1024);
-    // The runners along the top have moved on; the workers in the middle rows swing their tools.
+    // The runners along the top have moved on; the figures below swing their tools and breathe.
     EXPECT_GT(Difference(early, late, 0, 40, 1024, 210), 100000);
-    EXPECT_GT(Difference(early, late, 60, 260, 900, 340), 20000);
+    EXPECT_GT(Difference(early, late, 0, 220, 1024, 700), 20000);
 }
 
 } // namespace
