@@ -78,6 +78,26 @@ foreach(dir ${atlas_dirs})
     COMMENT "atlases/${atlas}_0")
 endforeach()
 
+# Characters: one atlas page per rig (or rig/page) named in the character manifest.
+set(character_manifest ${XAL_CONTENT_SRC}/characters/animations.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${character_manifest})
+file(STRINGS ${character_manifest} character_lines REGEX "^[a-z]")
+set(character_pages)
+foreach(line ${character_lines})
+  string(REGEX MATCH "^[a-z/]+" page "${line}")
+  if(NOT page STREQUAL "directions")
+    list(APPEND character_pages ${page})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES character_pages)
+foreach(page ${character_pages})
+  string(REPLACE "/" "_" file ${page})
+  xal_content_command(OUTPUTS atlases/characters_${file}_0.png atlases/characters_${file}_0.xml
+    COMMAND xal-characters ${character_manifest} ${page} ${XAL_STAGE_DIR}/atlases/characters_${file}_0
+    DEPENDS ${character_manifest} xal-characters
+    COMMENT "atlases/characters_${file}_0")
+endforeach()
+
 # Fonts, one command per font named in the manifest, and the font list.
 set(font_manifest ${XAL_CONTENT_SRC}/fonts/fonts.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${font_manifest})

@@ -5,6 +5,8 @@
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
 #include "Game/level/BasePathObject.h"
+#include "Game/level/GamePoint.h"
+#include "Game/level/Guardian.h"
 #include "Game/level/LevelParts.h"
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/Sequence.h"
@@ -29,6 +31,44 @@ CBasePathObject* CGameLuaHelper::CastToBasePathObject(Xal::CBaseObject* object) 
 CPerson* CGameLuaHelper::CastToPerson(Xal::CBaseObject* object) const { return dynamic_cast<CPerson*>(object); }
 
 CWorker* CGameLuaHelper::CastToWorker(Xal::CBaseObject* object) const { return dynamic_cast<CWorker*>(object); }
+
+CGuardian* CGameLuaHelper::CastToGuardian(Xal::CBaseObject* object) const { return dynamic_cast<CGuardian*>(object); }
+
+void CGameLuaHelper::PutInjureWorker(int index, GamePoint* point)
+{
+    const std::vector<CWorker*>& workers = scene.Workers();
+    if (!point || workers.size() < 2 || index < 0 || size_t(index) >= workers.size()) {
+        Xal::Info("PutInjureWorker(%d): no such worker or point", index);
+        return;
+    }
+    CWorker* worker = workers[size_t(index)];
+    worker->SetCurrentPoint(point->id);
+    worker->PlaceOnRoute(point->position);
+    worker->SetJob(CWorker::Injured);
+    worker->SetVisible(true);
+}
+
+void CGameLuaHelper::AddThiefPoint(GamePoint* point, const std::string& name)
+{
+    if (point) thiefPoints[name] = point->id;
+}
+
+void CGameLuaHelper::RemoveThiefPoint(const std::string& name) { thiefPoints.erase(name); }
+
+void CGameLuaHelper::AddTiredPoint(GamePoint* point)
+{
+    if (point) tiredPoints.push_back(point->id);
+}
+
+CGuardian* CGameLuaHelper::GetGuardian(const std::string& name)
+{
+    if (auto found = guardians.find(name); found != guardians.end()) return found->second;
+    auto* guardian = new CGuardian(name, &scene.Roads());
+    if (Xal::CBaseObject* sortable = scene.GetSortable()) sortable->AddChild(guardian);
+    else scene.AddChild(guardian);
+    guardians[name] = guardian;
+    return guardian;
+}
 
 void CGameLuaHelper::SetLevelTime(float seconds) { scene.SetLevelTimeFromScript(seconds); }
 

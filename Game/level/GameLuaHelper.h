@@ -2,7 +2,9 @@
 
 #include "Engine/core/LifeSignal.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 struct lua_State;
 
@@ -14,6 +16,7 @@ namespace velkar {
 
 struct GamePoint;
 class CBasePathObject;
+class CGuardian;
 class CPerson;
 class CSceneVelkar;
 class CWorker;
@@ -30,6 +33,19 @@ public:
     CBasePathObject* CastToBasePathObject(Xal::CBaseObject* object) const;
     CPerson* CastToPerson(Xal::CBaseObject* object) const;
     CWorker* CastToWorker(Xal::CBaseObject* object) const;
+    CGuardian* CastToGuardian(Xal::CBaseObject* object) const;
+
+    // Puts the worker at that index, injured, on the point (only with two workers or more).
+    void PutInjureWorker(int index, GamePoint* point);
+    // Points the tax house's thief runs to, by name.
+    void AddThiefPoint(GamePoint* point, const std::string& name);
+    void RemoveThiefPoint(const std::string& name);
+    const std::map<std::string, int>& ThiefPoints() const { return thiefPoints; }
+    // Points where workers rest, in the order scripts add them.
+    void AddTiredPoint(GamePoint* point);
+    const std::vector<int>& TiredPoints() const { return tiredPoints; }
+    // The guardian of that name, made on first use.
+    CGuardian* GetGuardian(const std::string& name);
 
     // Elapsed level time <- 0; limit <- seconds plus the level's extra time.
     void SetLevelTime(float seconds);
@@ -52,6 +68,9 @@ public:
 private:
     CSceneVelkar& scene;
     Xal::CLifeSignal lifeSignal;
+    std::map<std::string, int> thiefPoints;
+    std::vector<int> tiredPoints;
+    std::map<std::string, CGuardian*> guardians; // children of "sortable"
 };
 
 // The game's classes and constants in a script state (once per state).

@@ -4,6 +4,7 @@
 #include "Game/level/BasePathObject.h"
 #include "Game/level/GameLuaHelper.h"
 #include "Game/level/GamePoint.h"
+#include "Game/level/Guardian.h"
 #include "Game/level/Worker.h"
 
 namespace velkar {
@@ -45,6 +46,12 @@ void RegisterGameScriptInterface(lua_State* L)
         .Method("CastToBasePathObject", &CGameLuaHelper::CastToBasePathObject)
         .Method("CastToPerson", &CGameLuaHelper::CastToPerson)
         .Method("CastToWorker", &CGameLuaHelper::CastToWorker)
+        .Method("CastToGuardian", &CGameLuaHelper::CastToGuardian)
+        .Method("PutInjureWorker", &CGameLuaHelper::PutInjureWorker)
+        .Method("AddThiefPoint", &CGameLuaHelper::AddThiefPoint)
+        .Method("RemoveThiefPoint", &CGameLuaHelper::RemoveThiefPoint)
+        .Method("AddTiredPoint", &CGameLuaHelper::AddTiredPoint)
+        .Method("GetGuardian", &CGameLuaHelper::GetGuardian)
         .Method("SetLevelTime", &CGameLuaHelper::SetLevelTime)
         .Method("SetBlockClicks", &CGameLuaHelper::SetBlockClicks)
         .Method("ProgressTrophy", &CGameLuaHelper::ProgressTrophy)
@@ -58,8 +65,23 @@ void RegisterGameScriptInterface(lua_State* L)
         .Method("UnlockCraft", &CGameLuaHelper::UnlockCraft)
         .Method("HideResource", &CGameLuaHelper::HideResource);
     CScriptClass<GamePoint>(L, "GamePoint").Property("additionalType", &GamePoint::additionalType);
-    CScriptClass<CPerson>(L, "CPerson").Bases<Xal::CBaseObject>();
-    CScriptClass<CWorker>(L, "CWorker").Bases<CPerson>().Method("GetWorkerType", &CWorker::GetWorkerType);
+    CScriptClass<CPerson>(L, "CPerson")
+        .Bases<Xal::CBaseObject>()
+        .Method("StartLiftUp", &CPerson::StartLiftUp)
+        .Method("StartLiftDown", &CPerson::StartLiftDown);
+    CScriptClass<CWorker>(L, "CWorker")
+        .Bases<CPerson>()
+        .Method("ResetAction", &CWorker::ResetAction)
+        .Method("StartJump", &CWorker::StartJump)
+        .Method("EndJump", &CWorker::EndJump)
+        .Method("StartBoat", &CWorker::StartBoat)
+        .Method("EndBoat", &CWorker::EndBoat)
+        .Method("GetWorkerType", &CWorker::GetWorkerType);
+    CScriptClass<CGuardian>(L, "CGuardian")
+        .Bases<CPerson>()
+        .Method("AddPoint", &CGuardian::AddPoint)
+        .Method("SetActive", &CGuardian::SetActive)
+        .Method("Run", &CGuardian::Run);
 
     for (const SConstant& constant : kTaskKinds) {
         lua_pushinteger(L, constant.value);

@@ -35,6 +35,8 @@ public:
     virtual bool IsTimeStopped() const { return false; }
     // Factor on a walking segment's time (first bonus, the booster "sandals").
     virtual float WalkTimeFactor() const { return 1.0f; }
+    // Factor on working time and work animations (second bonus, the booster "treads").
+    virtual float WorkFactor() const { return 1.0f; }
 };
 
 // Windows and scenes opened over the level. Stand-in: nothing opens; a cut scene ends at once.

@@ -3,6 +3,7 @@
 #include "Engine/core/Engine.h"
 #include "Game/level/LevelRoads.h"
 #include "Game/level/SceneVelkar.h"
+#include "Game/level/WorkerWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,36 @@ int CPerson::Update()
 {
     const int result = CBaseObject::Update();
     if (moveState == Walking) Advance(Xal::FrameTime());
+    else if (moveState == RidingLift && lift.destination >= 0) {
+        lift.time = std::min(lift.time + Xal::FrameTime(), kLiftTime);
+        PlaceOnRoute(lift.from + Xal::Vector{0.0f, -lift.rise * lift.time / kLiftTime, 0.0f});
+        if (lift.time >= kLiftTime) FinishLift(lift.destination);
+    }
     return result;
+}
+
+void CPerson::Resume()
+{
+    paused = false;
+    SetMoveState(Walking);
+}
+
+void CPerson::StartLift(CBasePathObject* elevator, int destination, bool up)
+{
+    Pause();
+    if (elevator && WorkerWorld().RequestLift(*elevator, *this, up, destination)) return;
+    lift = {GetPosition(), up ? kLiftHeight : -kLiftHeight, 0.0f, destination};
+    SetMoveState(RidingLift);
+}
+
+void CPerson::FinishLift(int destination)
+{
+    lift.destination = -1;
+    const int target = targetPoint;
+    Resume();
+    currentPoint = destination;
+    if (roads && roads->graph.IsPoint(destination)) PlaceOnRoute(roads->graph.Point(destination).position);
+    if (target >= 0) GoToPoint(target);
 }
 
 void CPerson::SetRoute(std::vector<int> indices)

@@ -6,6 +6,7 @@
 
 namespace velkar {
 
+class CBasePathObject;
 class CLevelRoads;
 
 // Anything that walks on the roads: follows a route of road points at a constant speed,
@@ -24,14 +25,18 @@ public:
     virtual void SetType(int) {}
     virtual void Arrive() { SetMoveState(Arrived); }
     virtual void SetMoveState(int value);
-    virtual void Pause() {}
-    virtual void Resume() {}
+    // Holds the person where it stands (a lift); Resume walks on.
+    virtual void Pause() { paused = true; }
+    virtual void Resume();
+    virtual void Unused() {}
     // Sets the position; lower persons draw in front.
     virtual void PlaceOnRoute(const Xal::Vector& position);
     virtual void SetDirection(int index) { direction = index; }
     virtual void OnMoveStateChanged() {}
     // Runs after each route point is reached while walking.
     virtual void OnWaypoint() {}
+    virtual void OnUnusedA(int) {}
+    virtual void OnUnusedB(int) {}
 
     int Update() override;
 
@@ -45,6 +50,15 @@ public:
     void NextWaypoint();
     // Advances the current segment by dt seconds of walking time.
     void Advance(float dt);
+
+    // Lifts: the person waits at the elevator and rides it to the destination point, then
+    // walks on to its target. Without an elevator that takes the request the person rides
+    // by itself.
+    void StartLiftUp(CBasePathObject* elevator, int destination) { StartLift(elevator, destination, true); }
+    void StartLiftDown(CBasePathObject* elevator, int destination) { StartLift(elevator, destination, false); }
+    // The ride has ended: the destination becomes the current point and the route goes on.
+    void FinishLift(int destination);
+    bool IsPaused() const { return paused; }
 
     // The facing index for a direction: 0 is up, growing clockwise, out of count frames.
     static int DirectionIndex(const Xal::Vector& direction, int count);
@@ -62,7 +76,12 @@ public:
     void SetDirectionCount(int count) { directions = count; }
     bool IsSpeedAffected() const { return speedAffected; }
 
+    // How high a lift carries a person, and how long it takes.
+    static constexpr float kLiftHeight = 93.5f;
+    static constexpr float kLiftTime = 0.7f;
+
 protected:
+    void StartLift(CBasePathObject* elevator, int destination, bool up);
     // The factor applied to a segment's walking time (bonuses and boosters).
     virtual float WalkTimeFactor() const;
 
@@ -76,6 +95,14 @@ protected:
     int direction = 0;
     int moveState = Standing;
     bool speedAffected = true;
+    bool paused = false;
+
+    struct SLiftRide {
+        Xal::Vector from;
+        float rise = 0.0f;
+        float time = 0.0f;
+        int destination = -1;
+    } lift;
 
     struct SSegment {
         Xal::Vector start;

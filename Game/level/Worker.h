@@ -1,27 +1,124 @@
 #pragma once
 
 #include "Game/level/Person.h"
+#include "Game/level/WorkerTypes.h"
+
+#include <string>
+
+namespace Xal {
+class CAnimatedObject;
+class CGraphicsObject;
+} // namespace Xal
 
 namespace velkar {
 
-// A person the player commands. Jobs, animations and voices come with the workers' own
-// code; the level needs its type, whether it is locked away and where it walks.
+class CBasePathObject;
+
+// A person the player commands: a worker type (who it is, how it looks and sounds) and a
+// job state machine that walks to an object, works on it for the object's work time,
+// carries the rewards home and becomes free again.
 class CWorker : public CPerson {
 public:
-    // Job states the level itself sets.
-    enum Job { Free = 0, Hidden = 4, Celebrating = 20, Locked = 32 };
+    enum Job {
+        Free = 0, WalkToPickUp = 1, PickUp = 2, CarryHome = 3, Hidden = 4, ReturnHome = 5, WalkToObstacle = 6,
+        WalkToPerson = 7, BreakObstacle = 8, WalkToBuild = 9, GuardsmanWalk = 10, GuardsmanKick = 11,
+        WalkToGrass = 12, ClearGrass = 13, Build = 14, WalkToBreakdown = 15, ValdorWalkToTower = 16,
+        ValdorFightTower = 17, ClearBreakdown = 18, Celebrating = 20, WalkToReaper = 21, WalkToFish = 22, Fish = 23,
+        FishingEnd = 24, Injured = 25, WalkToTransport = 26, Transport = 27, ValdorWalkToGuardsman = 30,
+        ValdorFightGuardsman = 31, Locked = 32, Jump = 33,
+    };
+    // How long a valdor fights at a tower, seconds; a guardsman kicks this many times a
+    // house's work time.
+    static constexpr float kTowerFightTime = 3.0f;
+    static constexpr float kKickFactor = 2.5f;
+    static constexpr int kSparksPerStroke = 30;
+    static constexpr float kBoatSpeed = 35.0f;
 
-    explicit CWorker(std::string name = "Worker", CLevelRoads* roads = nullptr) : CPerson(std::move(name), roads) {}
+    explicit CWorker(std::string name = "Worker", CLevelRoads* roads = nullptr);
 
-    void SetType(int type) override { workerType = type; }
+    void SetType(int type) override;
+    void Pause() override;
+    void Resume() override;
+    void SetDirection(int index) override;
+    void OnMoveStateChanged() override;
+    void OnWaypoint() override;
+    int Update() override;
+
     virtual int GetWorkerType() const { return workerType; }
+    virtual void SetWorkerTypeValue(int type) { workerType = type; }
+    virtual int GetHomePoint() const { return homePoint; }
+    virtual void SetHomePoint(int point) { homePoint = point; }
+    // Drops the job (with refund: the order is removed and its cost given back) and walks home.
+    virtual void CancelJob(bool refund);
+    // Shows animation id facing direction; a type without it keeps its picture.
+    virtual void SetAnimation(int id, int direction);
 
+    // Enters a job and runs its entry effect.
+    void SetJob(int value);
     int GetJob() const { return job; }
-    void SetJob(int value) { job = value; }
+    // The object of the job; also decides whether rewards go home with the worker.
+    void SetTarget(CBasePathObject* object);
+    CBasePathObject* GetTarget() const { return target; }
+    bool CarriesRewards() const { return carriesRewards; }
+    bool IsActive() const { return active; }
+    void SetActive(bool on) { active = on; }
+    // Free for an order: active and not held.
+    bool IsFree() const { return active && !paused; }
+    float GetWorkTimer() const { return workTimer; }
+    int GetAnimation() const { return animation; }
+    const SWorkerTypeInfo& TypeInfo() const { return WorkerTypeInfo(workerType); }
+    Xal::CAnimatedObject* Sprite() const { return sprite; }
+    // Spark bursts shot at targets so far (a burst is kSparksPerStroke particles).
+    int SparkBursts() const { return sparkBursts; }
+
+    // Speaks the type's line when ordered (sometimes, and only with the voice option on).
+    void SayOrderVoice();
+    // Scripts.
+    void ResetAction(bool refund) { CancelJob(refund); }
+    void StartJump();
+    void EndJump();
+    void StartBoat();
+    void EndBoat();
+
+    // The road point of the main house, or the worker's home without one.
+    int MainHousePoint() const;
+    // Where the worker lives: the dwarf, taxers and valdors their own houses, the others the main house.
+    int OwnHomePoint() const;
 
 private:
-    int workerType = 0;
+    void OnWalkStart();
+    void OnArrival();
+    void OnWorkDone();
+    void OnAnimationDone();
+    void ArriveHome();
+    void StrikeTarget(bool sparks);
+    void OnSpriteFrame(int frame);
+    void WalkTo(int point);
+    void TakeTarget();
+    bool StopsEarly() const;
+    bool WorkSpeedJob() const;
+    // Bonuses and boosters that speed up work.
+    float WorkFactor() const;
+    // Turns towards the target by the quadrant it lies in.
+    void FaceTarget();
+    void DropOtherThievesTargets();
+
+    int workerType = kHeroine;
     int job = Free;
+    CBasePathObject* target = nullptr;
+    int homePoint = -1;
+    bool carriesRewards = false;
+    bool active = true;
+    float workTimer = 0.0f;
+    int animation = -1;
+    int animationBeforePause = -1;
+    int animationBeforeBoat = -1;
+    float speedBeforeBoat = 0.0f;
+    bool onBoat = false;
+    int sparkBursts = 0;
+    std::string reportedMissing;
+    Xal::CAnimatedObject* sprite = nullptr;
+    Xal::CGraphicsObject* shadow = nullptr;
 };
 
 } // namespace velkar

@@ -1,0 +1,34 @@
+#include "Game/level/WorkerWorld.h"
+
+#include "Engine/core/Engine.h"
+#include "Game/level/BasePathObject.h"
+
+namespace velkar {
+
+namespace {
+std::unique_ptr<IWorkerWorld>& Installed()
+{
+    static std::unique_ptr<IWorkerWorld> world = std::make_unique<IWorkerWorld>();
+    return world;
+}
+} // namespace
+
+bool IWorkerWorld::IsHouse(const CBasePathObject& object) const
+{
+    const int category = object.GetCategory();
+    return category != CBasePathObject::Ordinary && category != CBasePathObject::ValdorTarget;
+}
+
+void IWorkerWorld::PlaySound(const std::string& name)
+{
+    if (Xal::HasEngine()) Xal::GetEngine().sound.Play(name);
+}
+
+IWorkerWorld& WorkerWorld() { return *Installed(); }
+
+void SetWorkerWorld(std::unique_ptr<IWorkerWorld> world)
+{
+    Installed() = world ? std::move(world) : std::make_unique<IWorkerWorld>();
+}
+
+} // namespace velkar

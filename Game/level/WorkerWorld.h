@@ -1,0 +1,53 @@
+#pragma once
+
+// What a worker needs from the parts of the level built around it (objects' work data, the
+// order queue, houses and elevators, the player's voice switch). Each query has a neutral
+// answer, so that workers walk and work before those parts exist; the parts install their
+// own world with SetWorkerWorld.
+
+#include <memory>
+#include <string>
+
+namespace velkar {
+
+class CBasePathObject;
+class CPerson;
+class CWorker;
+
+class IWorkerWorld {
+public:
+    virtual ~IWorkerWorld() = default;
+
+    // The object's own work time, seconds.
+    virtual float WorkDuration(const CBasePathObject&) const { return 1.0f; }
+    // Whether the object hands out rewards that a worker carries home.
+    virtual bool HasGiveList(const CBasePathObject&) const { return false; }
+    // Gives back what ordering the object cost.
+    virtual void RefundCost(CBasePathObject&) {}
+    // Houses are walked to their door: no early stop at the object's box.
+    virtual bool IsHouse(const CBasePathObject& object) const;
+    // The guardsman's kick has ended on this house.
+    virtual void DamageHouse(CBasePathObject&) {}
+
+    // The order being served is done or dropped.
+    virtual void RemoveOrder(CWorker&) {}
+    // Where a transported object goes; -1 when the order names no destination.
+    virtual int OrderDestination(const CWorker&) const { return -1; }
+
+    // A worker went inside its house (faces and at-home marks of the houses).
+    virtual void OnWorkerHome(CWorker&) {}
+    // The main house's level: at 5 the ordinary workers wait next to it.
+    virtual int MainHouseLevel() const { return 0; }
+    // The current player's voice option.
+    virtual bool IsVoiceOn() const { return true; }
+
+    // An elevator takes a lift request; false leaves the ride to the person itself.
+    virtual bool RequestLift(CBasePathObject&, CPerson&, bool /*up*/, int /*destination*/) { return false; }
+
+    virtual void PlaySound(const std::string& name);
+};
+
+IWorkerWorld& WorkerWorld();
+void SetWorkerWorld(std::unique_ptr<IWorkerWorld> world);
+
+} // namespace velkar
