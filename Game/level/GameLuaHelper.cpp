@@ -3,6 +3,8 @@
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
 #include "Game/level/BasePathObject.h"
+#include "Game/level/objects/Reaper.h"
+#include "Game/level/objects/ScriptedObjects.h"
 #include "Game/level/LevelParts.h"
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/Worker.h"
@@ -21,6 +23,16 @@ CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene) : scene(scene)
 CBasePathObject* CGameLuaHelper::CastToBasePathObject(Xal::CBaseObject* object) const
 {
     return dynamic_cast<CBasePathObject*>(object);
+}
+
+CReaperObject* CGameLuaHelper::CastToReaperObject(Xal::CBaseObject* object) const
+{
+    return dynamic_cast<CReaperObject*>(object);
+}
+
+CRepairedLuaObject* CGameLuaHelper::CastToRepaired(Xal::CBaseObject* object) const
+{
+    return dynamic_cast<CRepairedLuaObject*>(object);
 }
 
 CPerson* CGameLuaHelper::CastToPerson(Xal::CBaseObject* object) const { return dynamic_cast<CPerson*>(object); }

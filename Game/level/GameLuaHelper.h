@@ -15,6 +15,8 @@ namespace velkar {
 struct GamePoint;
 class CBasePathObject;
 class CPerson;
+class CReaperObject;
+class CRepairedLuaObject;
 class CSceneVelkar;
 class CWorker;
 
@@ -28,6 +30,8 @@ public:
     // Casts of objects that scripts find as plain base objects; an object of another class
     // gives nil.
     CBasePathObject* CastToBasePathObject(Xal::CBaseObject* object) const;
+    CReaperObject* CastToReaperObject(Xal::CBaseObject* object) const;
+    CRepairedLuaObject* CastToRepaired(Xal::CBaseObject* object) const;
     CPerson* CastToPerson(Xal::CBaseObject* object) const;
     CWorker* CastToWorker(Xal::CBaseObject* object) const;
 
