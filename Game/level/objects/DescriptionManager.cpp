@@ -88,6 +88,8 @@ CObjectDescriptionManager::CObjectDescriptionManager(std::string name) : CBaseOb
     if (Xal::HasEngine()) background->Assemble(kBackground, panelSize.x, panelSize.y, false);
     SetSize({panelSize.x * kPanelScale, panelSize.y * kPanelScale, 0.0f});
     title = AddLabel(*this, "Title", kTitleScale, Xal::HS_MU);
+    // Centred on its line, so that it clears the first row whatever the font's line height.
+    title->SetHotSpot(Xal::HS_MID);
     title->SetPositionF(0.0f, 35.0f, 0.0f);
     title->SetColor(kTitleColor);
     for (int index = 0; index < kRowCount; ++index) {
