@@ -57,19 +57,34 @@ protected:
 // Fallback work time of a clip obstacle whose "Carry" clip is missing or empty.
 constexpr float kFallbackWorkSeconds = 4.0f;
 
-#define VELKAR_CLIP_OBSTACLE(Class, art, hit, booster)                                                        \
-    class Class : public CClipObstacleObject {                                                               \
-    public:                                                                                                  \
-        Class() : CClipObstacleObject(art, {kBreakAndCarry, hit, booster, true, 0.0f}) {}                    \
-    };
-VELKAR_CLIP_OBSTACLE(CBoulderObject, "boulder", "game_hit_pick_stone", "shoulder_bag")
-VELKAR_CLIP_OBSTACLE(CBoulderGoldObject, "boulder_gold", "game_hit_pick_stone", nullptr)
-VELKAR_CLIP_OBSTACLE(CBoulderIronObject, "boulder_iron", "game_hit_pick_stone", nullptr)
-VELKAR_CLIP_OBSTACLE(CCobbleObject, "cobble", "game_hit_pick_stone", "shoulder_bag")
-VELKAR_CLIP_OBSTACLE(CDeadTreeObject, "dead_tree", "game_hit_pick_wood", "gloves")
-VELKAR_CLIP_OBSTACLE(CSnagObject, "snag", "game_hit_pick_wood", "gloves")
-VELKAR_CLIP_OBSTACLE(CBreakdownStoneObject, "breakdown_stone", "game_hit_pick_stone", nullptr)
-#undef VELKAR_CLIP_OBSTACLE
+class CBoulderObject : public CClipObstacleObject {
+public:
+    CBoulderObject() : CClipObstacleObject("boulder", {kBreakAndCarry, "game_hit_pick_stone", "shoulder_bag", true, 0.0f}) {}
+};
+class CBoulderGoldObject : public CClipObstacleObject {
+public:
+    CBoulderGoldObject() : CClipObstacleObject("boulder_gold", {kBreakAndCarry, "game_hit_pick_stone", nullptr, true, 0.0f}) {}
+};
+class CBoulderIronObject : public CClipObstacleObject {
+public:
+    CBoulderIronObject() : CClipObstacleObject("boulder_iron", {kBreakAndCarry, "game_hit_pick_stone", nullptr, true, 0.0f}) {}
+};
+class CCobbleObject : public CClipObstacleObject {
+public:
+    CCobbleObject() : CClipObstacleObject("cobble", {kBreakAndCarry, "game_hit_pick_stone", "shoulder_bag", true, 0.0f}) {}
+};
+class CDeadTreeObject : public CClipObstacleObject {
+public:
+    CDeadTreeObject() : CClipObstacleObject("dead_tree", {kBreakAndCarry, "game_hit_pick_wood", "gloves", true, 0.0f}) {}
+};
+class CSnagObject : public CClipObstacleObject {
+public:
+    CSnagObject() : CClipObstacleObject("snag", {kBreakAndCarry, "game_hit_pick_wood", "gloves", true, 0.0f}) {}
+};
+class CBreakdownStoneObject : public CClipObstacleObject {
+public:
+    CBreakdownStoneObject() : CClipObstacleObject("breakdown_stone", {kBreakAndCarry, "game_hit_pick_stone", nullptr, true, 0.0f}) {}
+};
 
 // The rock reads its "_booster" entry at load only.
 class CRockObject : public CClipObstacleObject {
