@@ -88,6 +88,8 @@ void CBasePathObject::BeginTake()
         if (marker) marker->SetVisible(false);
     RunScript(beginTakeScript);
     beingTaken = true;
+    // The bar shows the worker's working time on the object.
+    if (GetWorkDuration() > 0.0f) StartWork(GetWorkDuration());
     OnDisabledChanged();
     if (Focused() == this) DropFocus();
 }

@@ -194,11 +194,11 @@ TEST_F(PathObjectTest, WorkProgressFillsTheBarAndHidesItAtTheEnd)
     CBasePathObject& ball = Get("Ball");
     auto* bar = ball.GetChild("ProgressBar", false);
     ASSERT_NE(bar, nullptr);
-    ball.StartWork(1.0f);
-    for (int i = 0; i < 25; ++i) Frame(20);
+    ball.BeginTake(); // four seconds of work
+    for (int i = 0; i < 50; ++i) Frame(40);
     EXPECT_TRUE(bar->IsVisible());
     EXPECT_NEAR(ball.GetProgress(), 0.5f, 0.05f);
-    for (int i = 0; i < 30; ++i) Frame(20);
+    for (int i = 0; i < 55; ++i) Frame(40);
     EXPECT_FALSE(bar->IsVisible());
     EXPECT_FLOAT_EQ(ball.GetWorkRemaining(), 0.0f);
 }
