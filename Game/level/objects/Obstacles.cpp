@@ -4,6 +4,7 @@
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/scene/Clip.h"
 #include "Engine/scene/GraphicsObject.h"
+#include "Engine/scene/ParticleObject.h"
 #include "Game/level/objects/ClipArt.h"
 #include "Game/level/objects/DescriptionManager.h"
 #include "Game/level/objects/LevelEconomy.h"
@@ -169,6 +170,9 @@ void CSwampObject::BuildArt(const pugi::xml_node&)
     const Xal::CGraphicsObject* base = AddImage("Base", folder + "base.png");
     boards = AddImage("Boards", folder + "boards.png");
     boards->SetVisible(false);
+    leaves = new Xal::CParticleObject("Leaves");
+    AddChild(leaves);
+    if (Xal::HasEngine()) leaves->Init(kLeaves, false, 0.0f);
     SetArtSize(base->GetSize().x, base->GetSize().y);
 }
 
@@ -178,6 +182,7 @@ void CSwampObject::Take()
     SetDisabled(false); // the boards stay drawn
     boards->SetVisible(true);
     if (!Xal::HasEngine()) return;
+    leaves->Shoot(kLeafCount);
     Xal::Color color = boards->GetColor();
     boards->SetColor(Xal::Color(0, color.R(), color.G(), color.B()));
     Track(Xal::GetEngine().tweens.FadeTo(boards, 255.0f, 0.2f, 0.0f));

@@ -5,6 +5,7 @@
 namespace Xal {
 class CClip;
 class CGraphicsObject;
+class CParticleObject;
 } // namespace Xal
 
 namespace velkar {
@@ -153,15 +154,18 @@ protected:
     Xal::CGraphicsObject* pit = nullptr;
 };
 
-// A swamp the workers lay boards over.
+// A swamp the workers lay boards over; leaves fly up when the boards go down.
 class CSwampObject : public CObstacleObject {
 public:
+    static constexpr const char* kLeaves = "xml/effects/swamp_leaves.xml";
+    static constexpr int kLeafCount = 20;
     CSwampObject() : CObstacleObject({kBuildOrRepair, "game_hit_swamp", nullptr, true, 4.4f}) {}
     void Take() override;
 
 protected:
     void BuildArt(const pugi::xml_node&) override;
     Xal::CGraphicsObject* boards = nullptr;
+    Xal::CParticleObject* leaves = nullptr;
 };
 
 // A closed gate: not clickable; blocks its point until a script runs "open_door".

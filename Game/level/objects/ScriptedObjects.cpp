@@ -1,6 +1,8 @@
 #include "Game/level/objects/ScriptedObjects.h"
 
+#include "Engine/core/Engine.h"
 #include "Engine/scene/ContainerObject.h"
+#include "Engine/scene/ParticleObject.h"
 
 namespace velkar {
 
@@ -29,6 +31,25 @@ void CRepairedLuaObject::SetType(int value)
 {
     type = value >= 0 && value <= 3 ? value : 0;
     category = type == 3 ? ValdorTarget : Ordinary;
+}
+
+void CRepairedLuaObject::LoadExtra(const pugi::xml_node& element)
+{
+    CScriptedObject::LoadExtra(element);
+    for (auto [effect, name] : {std::pair{&smoke, "Smoke"}, std::pair{&sparkle, "Sparkle"}}) {
+        *effect = new Xal::CParticleObject(name);
+        AddChild(*effect);
+    }
+    if (!Xal::HasEngine()) return;
+    smoke->Init(kSmoke, false, 0.0f);
+    sparkle->Init(kSparkle, false, 0.0f);
+}
+
+void CRepairedLuaObject::Take()
+{
+    CScriptedObject::Take();
+    smoke->Shoot(kPuffs);
+    sparkle->Shoot(kPuffs);
 }
 
 void CRepairedLuaObject::BeginTake()

@@ -2,6 +2,10 @@
 
 #include "Game/level/BasePathObject.h"
 
+namespace Xal {
+class CParticleObject;
+}
+
 namespace velkar {
 
 // An object whose art and behaviour come from the level's scripts; the art goes into its
@@ -29,7 +33,13 @@ public:
 // Something workers build, break or repair, by its type (0 build, 1 break, 2 dwarf, 3 valdor).
 class CRepairedLuaObject : public CScriptedObject {
 public:
+    static constexpr const char* kSmoke = "xml/effects/repair_smoke.xml";
+    static constexpr const char* kSparkle = "xml/effects/repair_sparkle.xml";
+    static constexpr int kPuffs = 20;
+
     CRepairedLuaObject() { workDuration = 4.4f; }
+    void LoadExtra(const pugi::xml_node& element) override;
+    void Take() override;
     int GetOrderKind() const override;
     bool BlocksRoad() const override { return !overrideObstacleCheck && !taken; }
     void BeginTake() override;
@@ -38,6 +48,8 @@ public:
 
 private:
     int type = 0;
+    Xal::CParticleObject* smoke = nullptr;
+    Xal::CParticleObject* sparkle = nullptr;
 };
 
 // A scripted pick-up: by its type a resource (0), a booster (1) or a talk (2).

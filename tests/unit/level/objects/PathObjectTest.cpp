@@ -267,3 +267,38 @@ TEST_F(PathObjectTest, AClickPlacesTheOrderAndTheFishWantsARod)
 }
 
 } // namespace
+
+namespace {
+
+struct STakeCase {
+    const char* type;
+    const char* part; // the child to look at, or "" for the object itself
+    bool visibleAfter;
+};
+
+class TakeArtTest : public PathObjectTest, public testing::WithParamInterface<STakeCase> {};
+
+TEST_P(TakeArtTest, TakingChangesTheArtAndOpensThePoint)
+{
+    LoadObjects(std::string(R"(<object id="It" resource_id=")") + GetParam().type + R"(" point="2" x="0" y="0"/>)");
+    CBasePathObject& it = Get("It");
+    it.BeginTake();
+    it.Take();
+    for (int i = 0; i < 25; ++i) Frame(40); // a second
+    const Xal::CBaseObject* part = *GetParam().part ? it.GetChild(GetParam().part, false) : &it;
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->IsVisible() && part->GetColor().A() > 0, GetParam().visibleAfter);
+    EXPECT_FALSE(it.BlocksRoad());
+    EXPECT_TRUE(scene->Roads().IsRoutable(0, 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TakeArtTest,
+                         testing::Values(STakeCase{"game_obstacle_swamp", "Boards", true},
+                                         STakeCase{"game_obstacle_pit", "Pit", false},
+                                         STakeCase{"game_obstacle_bullet_ball", "", false},
+                                         STakeCase{"game_obstacle_stalactite", "", false},
+                                         STakeCase{"game_obstacle_boulder", "", false},
+                                         STakeCase{"game_resource_wood", "", false},
+                                         STakeCase{"game_resource_fish_barrel", "", false}));
+
+} // namespace
