@@ -18,6 +18,7 @@ constexpr float kHomeFade = 0.3f;
 constexpr float kCropSeconds = 0.5f;
 constexpr float kBarAbove = 15.0f;
 constexpr int kCropLayersAbove = 5;
+const Xal::Vector kCropCurve{20.0f, -50.0f, 0.0f};
 
 } // namespace
 
@@ -41,7 +42,8 @@ void CReaperObject::SetReaperType(int type)
 
 void CReaperObject::LoadExtra(const pugi::xml_node&)
 {
-    home = field = GetPosition();
+    home = GetPosition();
+    if (!fieldSet) field = home; // the init script may have chosen the field already
     AddImage("Shadow", kShadowArt)->SetPositionF(0.0f, 20.0f, 0.0f);
     stand = AddImage("Stand", kStandArt);
     work = AddImage("Work", kWorkArt);
@@ -87,6 +89,13 @@ int CReaperObject::Update()
 {
     const int result = CBasePathObject::Update();
     if (working && GetWorkRemaining() <= 0.0f) Harvest();
+    if (product && cropInFlight) {
+        const float t = cropFlight, u = 1.0f - t;
+        const Xal::Vector control{home.x + kCropCurve.x, home.y + kCropCurve.y, 0.0f};
+        product->SetPosition({u * u * field.x + 2 * u * t * control.x + t * t * home.x,
+                              u * u * field.y + 2 * u * t * control.y + t * t * home.y, 0.0f});
+        cropInFlight = t < 1.0f;
+    }
     return result;
 }
 
@@ -117,7 +126,10 @@ void CReaperObject::Harvest()
     if (!Xal::HasEngine()) return;
     product->SetColor(Xal::Color(0, 255, 255, 255));
     product->Track(Xal::GetEngine().tweens.FadeTo(product, 255.0f, kCropSeconds, 0.0f));
-    product->Track(Xal::GetEngine().tweens.MoveTo(product, home.x, home.y, kCropSeconds, 0.0f));
+    // The crop flies home along a curve through a point above and beside home.
+    cropFlight = 0.0f;
+    cropInFlight = true;
+    Track(Xal::GetEngine().tweens.FloatTo(&cropFlight, 1.0f, kCropSeconds, 0.0f));
 }
 
 void CReaperObject::ComeHome()

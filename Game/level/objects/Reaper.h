@@ -23,7 +23,11 @@ public:
     void Take() override;
     int Update() override;
 
-    void SetFieldCoordinates(float x, float y) { field = {x, y, 0.0f}; }
+    void SetFieldCoordinates(float x, float y)
+    {
+        field = {x, y, 0.0f};
+        fieldSet = true;
+    }
     void SetReaperType(int type);
     int GetReaperType() const { return reaperType; }
     bool IsWorking() const { return working; }
@@ -40,6 +44,9 @@ private:
     Xal::Vector field;
     int reaperType = -1;
     bool working = false;
+    bool fieldSet = false;
+    float cropFlight = 1.0f; // 0 to 1 along the crop's way home
+    bool cropInFlight = false;
     CBasePathObject* product = nullptr;
     Xal::CGraphicsObject* stand = nullptr;
     Xal::CGraphicsObject* work = nullptr;

@@ -1,4 +1,5 @@
 #include "Game/level/objects/Obstacles.h"
+#include "Game/level/objects/Reaper.h"
 #include "Game/level/objects/Resources.h"
 #include "Game/level/objects/ScriptedObjects.h"
 #include "tests/unit/level/objects/ObjectTestSupport.h"
@@ -300,5 +301,38 @@ INSTANTIATE_TEST_SUITE_P(Families, TakeArtTest,
                                          STakeCase{"game_obstacle_boulder", "", false},
                                          STakeCase{"game_resource_wood", "", false},
                                          STakeCase{"game_resource_fish_barrel", "", false}));
+
+} // namespace
+
+namespace {
+
+TEST_F(PathObjectTest, TheReaperReapsHisFieldSendsTheCropHomeAndReturnsWhenItIsPickedUp)
+{
+    Configure(R"(<element id="building_production_time" type="float" value="1"/>
+                 <element id="game_person_reaper_1_give" type="string" value="inventory:game_resource_cotton|2"/>)");
+    LoadObjects(R"x(<object id="Reaper" resource_id="game_person_reaper" point="2" x="0" y="0"
+                     init_script="local r = g_GameHelper:CastToReaperObject(this) r:SetReaperType(1) r:SetFieldCoordinates(60, -80)"/>)x");
+    auto& reaper = Get<velkar::CReaperObject>("Reaper");
+    EXPECT_EQ(reaper.GetOrderKind(), CBasePathObject::kReaperOrder);
+    reaper.Take();
+    for (int i = 0; i < 20; ++i) Frame(40); // out and back in at the field
+    EXPECT_TRUE(reaper.IsWorking());
+    EXPECT_FLOAT_EQ(reaper.GetPosition().x, 60.0f);
+    for (int i = 0; i < 40; ++i) Frame(40); // the work and the crop's flight
+    EXPECT_FALSE(reaper.IsWorking());
+    CBasePathObject* crop = reaper.GetProduct();
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(crop->GetId(), "Cotton");
+    EXPECT_EQ(crop->GetResourceId(), "game_resource_cotton");
+    EXPECT_EQ(crop->GetPoint(), 2);
+    ASSERT_EQ(crop->GetGive().size(), 1u);
+    EXPECT_EQ(crop->GetGive()[0].count, 2) << "the reaper's give list";
+    EXPECT_NEAR(crop->GetPosition().x, 0.0f, 0.01f) << "flown home";
+    crop->Take();
+    for (int i = 0; i < 20; ++i) Frame(40);
+    EXPECT_FLOAT_EQ(reaper.GetPosition().x, 0.0f);
+    EXPECT_TRUE(reaper.IsClickable());
+    EXPECT_FALSE(reaper.IsTaken());
+}
 
 } // namespace
