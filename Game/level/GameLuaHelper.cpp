@@ -7,6 +7,8 @@
 #include "Game/level/BasePathObject.h"
 #include "Game/level/GamePoint.h"
 #include "Game/level/Guardian.h"
+#include "Game/level/objects/Reaper.h"
+#include "Game/level/objects/ScriptedObjects.h"
 #include "Game/level/LevelParts.h"
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/Sequence.h"
@@ -26,6 +28,16 @@ CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene) : scene(scene)
 CBasePathObject* CGameLuaHelper::CastToBasePathObject(Xal::CBaseObject* object) const
 {
     return dynamic_cast<CBasePathObject*>(object);
+}
+
+CReaperObject* CGameLuaHelper::CastToReaperObject(Xal::CBaseObject* object) const
+{
+    return dynamic_cast<CReaperObject*>(object);
+}
+
+CRepairedLuaObject* CGameLuaHelper::CastToRepaired(Xal::CBaseObject* object) const
+{
+    return dynamic_cast<CRepairedLuaObject*>(object);
 }
 
 CPerson* CGameLuaHelper::CastToPerson(Xal::CBaseObject* object) const { return dynamic_cast<CPerson*>(object); }

@@ -18,6 +18,8 @@ struct GamePoint;
 class CBasePathObject;
 class CGuardian;
 class CPerson;
+class CReaperObject;
+class CRepairedLuaObject;
 class CSceneVelkar;
 class CWorker;
 
@@ -31,6 +33,8 @@ public:
     // Casts of objects that scripts find as plain base objects; an object of another class
     // gives nil.
     CBasePathObject* CastToBasePathObject(Xal::CBaseObject* object) const;
+    CReaperObject* CastToReaperObject(Xal::CBaseObject* object) const;
+    CRepairedLuaObject* CastToRepaired(Xal::CBaseObject* object) const;
     CPerson* CastToPerson(Xal::CBaseObject* object) const;
     CWorker* CastToWorker(Xal::CBaseObject* object) const;
     CGuardian* CastToGuardian(Xal::CBaseObject* object) const;

@@ -6,6 +6,8 @@
 #include "Game/level/GamePoint.h"
 #include "Game/level/Guardian.h"
 #include "Game/level/Worker.h"
+#include "Game/level/objects/Reaper.h"
+#include "Game/level/objects/ScriptedObjects.h"
 
 namespace velkar {
 
@@ -41,9 +43,26 @@ void RegisterGameScriptInterface(lua_State* L)
     using namespace Xal::Script;
     CScriptClass<CBasePathObject>(L, "CBasePathObject")
         .Bases<Xal::CBaseObject>()
-        .Method("SetResourceId", &CBasePathObject::SetResourceId);
+        .Method("SetResourceId", &CBasePathObject::SetResourceId)
+        .Method("UpdateRequirements", &CBasePathObject::UpdateRequirements)
+        .Method("RunAction", &CBasePathObject::RunAction)
+        .Method("SetTaked", &CBasePathObject::SetTaked)
+        .Method("SetHitSound", &CBasePathObject::SetHitSound)
+        .Method("SetClimate", &CBasePathObject::SetClimate)
+        .Method("SetInfoString", &CBasePathObject::SetInfoString)
+        .Method("SetOverrideObstacleCheck", &CBasePathObject::SetOverrideObstacleCheck)
+        .Method("Focus", &CBasePathObject::Focus);
+    CScriptClass<CRepairedLuaObject>(L, "CRepairedLuaObject")
+        .Bases<CBasePathObject>()
+        .Method("SetType", &CRepairedLuaObject::SetType);
+    CScriptClass<CReaperObject>(L, "CReaperObject")
+        .Bases<CBasePathObject>()
+        .Method("SetFieldCoordinates", &CReaperObject::SetFieldCoordinates)
+        .Method("SetReaperType", &CReaperObject::SetReaperType);
     CScriptClass<CGameLuaHelper>(L, "CGameLuaHelper")
         .Method("CastToBasePathObject", &CGameLuaHelper::CastToBasePathObject)
+        .Method("CastToReaperObject", &CGameLuaHelper::CastToReaperObject)
+        .Method("CastToRepaired", &CGameLuaHelper::CastToRepaired)
         .Method("CastToPerson", &CGameLuaHelper::CastToPerson)
         .Method("CastToWorker", &CGameLuaHelper::CastToWorker)
         .Method("CastToGuardian", &CGameLuaHelper::CastToGuardian)

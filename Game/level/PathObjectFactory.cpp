@@ -1,10 +1,16 @@
 #include "Game/level/PathObjectFactory.h"
 
+#include "Game/level/objects/PathObjectCatalogue.h"
+
 namespace velkar {
 
 CPathObjectFactory& CPathObjectFactory::Instance()
 {
-    static CPathObjectFactory factory;
+    static CPathObjectFactory& factory = [] () -> CPathObjectFactory& {
+        static CPathObjectFactory made;
+        RegisterPathObjectTypes(made);
+        return made;
+    }();
     return factory;
 }
 

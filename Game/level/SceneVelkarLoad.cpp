@@ -15,6 +15,7 @@
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/Sequence.h"
 #include "Game/level/Worker.h"
+#include "Game/level/objects/DescriptionManager.h"
 
 #include <chrono>
 #include <pugixml.hpp>
@@ -169,7 +170,7 @@ void CSceneVelkar::LoadLevel()
 void CSceneVelkar::BuildManagers()
 {
     Xal::CBaseObject* descriptions = GetChild("description_container", true);
-    AddManager(descriptions ? *descriptions : *this, "DescriptionManager");
+    (descriptions ? *descriptions : *this).AddChild(new CObjectDescriptionManager());
     AddManager(*this, "GameTasks");
     AddManager(*this, "Booster Manager")->SetLayer(kManagerLayer);
     scriptHelper = std::make_unique<CGameLuaHelper>(*this);
