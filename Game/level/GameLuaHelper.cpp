@@ -60,18 +60,6 @@ void CGameLuaHelper::PutInjureWorker(int index, GamePoint* point)
     worker->SetVisible(true);
 }
 
-void CGameLuaHelper::AddThiefPoint(GamePoint* point, const std::string& name)
-{
-    if (point) thiefPoints[name] = point->id;
-}
-
-void CGameLuaHelper::RemoveThiefPoint(const std::string& name) { thiefPoints.erase(name); }
-
-void CGameLuaHelper::AddTiredPoint(GamePoint* point)
-{
-    if (point) tiredPoints.push_back(point->id);
-}
-
 CGuardian* CGameLuaHelper::GetGuardian(const std::string& name)
 {
     if (auto found = guardians.find(name); found != guardians.end()) return found->second;

@@ -41,13 +41,6 @@ public:
 
     // Puts the worker at that index, injured, on the point (only with two workers or more).
     void PutInjureWorker(int index, GamePoint* point);
-    // Points the tax house's thief runs to, by name.
-    void AddThiefPoint(GamePoint* point, const std::string& name);
-    void RemoveThiefPoint(const std::string& name);
-    const std::map<std::string, int>& ThiefPoints() const { return thiefPoints; }
-    // Points where workers rest, in the order scripts add them.
-    void AddTiredPoint(GamePoint* point);
-    const std::vector<int>& TiredPoints() const { return tiredPoints; }
     // The guardian of that name, made on first use.
     CGuardian* GetGuardian(const std::string& name);
 
@@ -72,8 +65,6 @@ public:
 private:
     CSceneVelkar& scene;
     Xal::CLifeSignal lifeSignal;
-    std::map<std::string, int> thiefPoints;
-    std::vector<int> tiredPoints;
     std::map<std::string, CGuardian*> guardians; // children of "sortable"
 };
 
