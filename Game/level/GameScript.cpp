@@ -4,6 +4,8 @@
 #include "Game/level/BasePathObject.h"
 #include "Game/level/GameLuaHelper.h"
 #include "Game/level/GamePoint.h"
+#include "Game/level/GameResourcesManager.h"
+#include "Game/level/GameTasks.h"
 #include "Game/level/Worker.h"
 
 namespace velkar {
@@ -60,6 +62,17 @@ void RegisterGameScriptInterface(lua_State* L)
     CScriptClass<GamePoint>(L, "GamePoint").Property("additionalType", &GamePoint::additionalType);
     CScriptClass<CPerson>(L, "CPerson").Bases<Xal::CBaseObject>();
     CScriptClass<CWorker>(L, "CWorker").Bases<CPerson>().Method("GetWorkerType", &CWorker::GetWorkerType);
+
+    CScriptClass<CGameTasks>(L, "CGameTasks")
+        .Method("AddTask", &CGameTasks::AddTask)
+        .Method("AddCustomTask", &CGameTasks::AddCustomTask)
+        .Method("CompleteTask", &CGameTasks::CompleteTask)
+        .Method("CompleteCustomTask", &CGameTasks::CompleteCustomTask);
+    CScriptClass<CGameResourcesManager>(L, "CGameResourcesManager")
+        .Method("Init", &CGameResourcesManager::Init)
+        .Method("Add", &CGameResourcesManager::Add)
+        .Method("Spend", &CGameResourcesManager::Spend)
+        .Method("Get", &CGameResourcesManager::Get);
 
     for (const SConstant& constant : kTaskKinds) {
         lua_pushinteger(L, constant.value);
