@@ -208,10 +208,12 @@ void CGameTasks::Complete(size_t index)
     slide->Then<Xal::CSleepAction>(kSeparatorLag);
     for (size_t i = index; i < tasks.size(); ++i)
         if (tasks[i].separator) slide->Then<Xal::CMoveByAction>(tasks[i].separator, kSlideSeconds, offset, 0.0f);
-    slide->Then<Xal::CSleepAction>(kSlideSeconds).Then<Xal::CCallbackAction>(this, &CGameTasks::Measure);
+    slide->Then<Xal::CSleepAction>(kSlideSeconds).Then<Xal::CCallbackAction>(this, &CGameTasks::FinishSlide);
     AddChild(slide);
-    if (done.label) done.label->Destroy();
-    if (done.separator) done.separator->Destroy();
+    ++slides;
+    // Slides still running may move these; they go once every slide is over.
+    if (done.label) retired.push_back(done.label);
+    if (done.separator) retired.push_back(done.separator);
     if (tasks.empty() && !ended) {
         ended = true;
         if (scene) {
@@ -220,6 +222,14 @@ void CGameTasks::Complete(size_t index)
             scene->StartLevelEnd();
         }
     }
+}
+
+void CGameTasks::FinishSlide()
+{
+    if (--slides > 0) return;
+    for (Xal::CBaseObject* object : retired) object->Destroy();
+    retired.clear();
+    Measure();
 }
 
 void CGameTasks::Measure()

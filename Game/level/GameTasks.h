@@ -70,6 +70,7 @@ private:
     void WriteLine(STask& task);
     void Complete(size_t index);
     void Measure();
+    void FinishSlide();
     float LineWidth(const STask& task) const;
     int ObstaclesOnLevel() const;
 
@@ -79,6 +80,8 @@ private:
     int cleaned = 0;
     float panelWidth = kMinPanelWidth;
     bool ended = false;
+    int slides = 0;                          // slides running
+    std::vector<Xal::CBaseObject*> retired;  // lines of met goals, hidden until the slides end
 };
 
 } // namespace velkar

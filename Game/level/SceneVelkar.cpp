@@ -160,7 +160,7 @@ void CSceneVelkar::StartLevelEnd()
         worker->GoToPoint(endPoint);
         if (i == 0) worker->SetJob(CWorker::Celebrating);
     }
-    AddChild(new CLevelEndWatch(*this));
+    if (!GetChild("LevelEndWatch", false)) AddChild(new CLevelEndWatch(*this));
 }
 
 void CSceneVelkar::ShowBlockedRoute()

@@ -13,18 +13,16 @@ namespace {
 using velkar::CGameResourcesManager;
 using velkar::CGameTasks;
 
-// Two obstacles on the line of the level fixture, and the panel parts of the HUD.
-constexpr const char* kObstacleRoads = R"xml(<config startup=""/>
-<points>
-  <point id="0" x="-100" y="0" script_step="" script_init=""/>
-  <point id="1" x="0" y="0" script_step="" script_init=""/>
-  <point id="2" x="100" y="0" script_step="" script_init="g_GameHelper:RegisterEndPoint(g_Point)"/>
-</points>
-<pairs><pair id="0" p1="0" p2="1" type="0"/><pair id="1" p1="1" p2="2" type="0"/></pairs>
-<objects>
+// Two obstacles on the line of the level fixture.
+std::string ObstacleRoads()
+{
+    std::string roads = testsupport::kLineRoads;
+    roads.replace(roads.find("<objects/>"), 10, R"(<objects>
   <object id="A" resource_id="game_obstacle_bullet_ball" point="1" x="0" y="0"/>
   <object id="B" resource_id="game_obstacle_bullet_ball" point="2" x="100" y="0"/>
-</objects>)xml";
+</objects>)");
+    return roads;
+}
 
 class GameTasksTest : public testing::Test, protected testsupport::LevelFixture {
 protected:
@@ -39,7 +37,7 @@ protected:
         WriteText(velkar::CSceneVelkar::kHudScreen, hud);
         velkar::CPathObjectFactory::Instance().Register(
             "game_obstacle_bullet_ball", [] { return std::make_unique<velkar::CBasePathObject>(); });
-        WriteLevel(1, kObstacleRoads);
+        WriteLevel(1, ObstacleRoads());
         Load(1);
     }
     CGameTasks& Tasks() { return *scene->GetGameTasks(); }
