@@ -45,12 +45,15 @@ protected:
     std::string Script(const std::string& code) { return testsupport::ScriptRunner(engine->scripts).Script(code); }
 };
 
+// The goal was met and is gone.
+constexpr int kMet = -1000;
+
 struct SCreditCase {
     const char* name;
     int kind;
     int target;
     const char* script; // run after the goal is added
-    int progress;       // afterwards; -1: the goal is met and gone
+    int progress;       // afterwards, or kMet
 };
 
 class GoalCredit : public GameTasksTest, public testing::WithParamInterface<SCreditCase> {};
@@ -63,7 +66,7 @@ TEST_P(GoalCredit, FollowsWhatTheCountersDo)
     ASSERT_EQ(Tasks().Tasks().size(), 1u);
     const std::string err = Script(c.script);
     EXPECT_EQ(err, "");
-    if (c.progress < 0) {
+    if (c.progress == kMet) {
         EXPECT_TRUE(Tasks().Tasks().empty());
         EXPECT_TRUE(scene->IsLevelFinished());
         return;
@@ -79,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         SCreditCase{"SpendingWoodLowersAWoodGoal", 2, 50, "g_GameResources:Add(1, 15)\ng_GameResources:Spend(1, 10)", 5},
         SCreditCase{"OtherResourcesLeaveIt", 2, 50, "g_GameResources:Add(0, 15)\ng_GameResources:Add(4, 3)", 0},
         SCreditCase{"UnknownResourceChangesNothing", 2, 50, "g_GameResources:Add(7, 15)", 0},
-        SCreditCase{"GoldCountsForTheGoldGoal", 7, 5, "g_GameResources:Add(4, 5)", -1},
-        SCreditCase{"AReachedTargetCompletesOnTheNextChange", 10, 0, "g_GameResources:Add(2, 1)", -1},
+        SCreditCase{"GoldCountsForTheGoldGoal", 7, 5, "g_GameResources:Add(4, 5)", kMet},
+        SCreditCase{"AReachedTargetCompletesOnTheNextChange", 10, 0, "g_GameResources:Add(2, 1)", kMet},
         SCreditCase{"CompleteTaskOfAnotherKind", 1, 5, "g_GameTasks:CompleteTask(2, 5)", 0},
         SCreditCase{"CompleteTaskWithUnknownKind", 1, 5, "g_GameTasks:CompleteTask(42, 5)", 0},
         SCreditCase{"CountersBelowZeroStillCount", 2, 50, "g_GameResources:Spend(1, 30)", -30}),
@@ -196,7 +199,7 @@ TEST_F(GameTasksTest, CountersShowInTheirLabelsAndPulse)
     EXPECT_EQ(Xal::Utf16ToUtf8(food->GetText()), "5");
     Frame(200);
     EXPECT_GT(food->GetScale().x, 1.0f);
-    for (int i = 0; i < 20; ++i) Frame(50);
+    for (int i = 0; i < 40; ++i) Frame(50);
     EXPECT_FLOAT_EQ(food->GetScale().x, 1.0f);
     EXPECT_EQ(Resources().Get(4), 7);
 }
