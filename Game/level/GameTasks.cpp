@@ -243,16 +243,26 @@ void CGameTasks::Measure()
     Xal::CBaseObject* middle = part("task_middle");
     Xal::CBaseObject* right = part("task_right");
     Xal::CBaseObject* sheet = part("task_panel");
-    const float half = panelWidth / 2.0f;
     const float leftWidth = left ? left->GetSize().x : 0.0f;
     const float rightWidth = right ? right->GetSize().x : 0.0f;
-    if (left) left->SetPositionF(-half + leftWidth / 2.0f, left->GetPosition().y, 0.0f);
-    if (right) right->SetPositionF(half - rightWidth / 2.0f, right->GetPosition().y, 0.0f);
-    if (middle && middle->GetSize().x > 0.0f)
-        middle->SetScaleF(std::max(0.0f, panelWidth - leftWidth - rightWidth) / middle->GetSize().x, 1.0f, 1.0f);
-    if (sheet && sheet->GetSize().x > 0.0f) sheet->SetScaleF(panelWidth / sheet->GetSize().x, 1.0f, 1.0f);
+    // The panel keeps its right end where the HUD put it and grows to the left, so that it
+    // stays on the screen.
+    if (!rightEdge) rightEdge = right ? right->GetPosition().x + rightWidth / 2.0f : panelWidth / 2.0f;
+    const float centre = *rightEdge - panelWidth / 2.0f;
+    const float leftEnd = centre - panelWidth / 2.0f;
+    if (left) left->SetPositionF(leftEnd + leftWidth / 2.0f, left->GetPosition().y, 0.0f);
+    if (right) right->SetPositionF(*rightEdge - rightWidth / 2.0f, right->GetPosition().y, 0.0f);
+    if (middle && middle->GetSize().x > 0.0f) {
+        const float span = std::max(0.0f, panelWidth - leftWidth - rightWidth);
+        middle->SetScaleF(span / middle->GetSize().x, 1.0f, 1.0f);
+        middle->SetPositionF(leftEnd + leftWidth + span / 2.0f, middle->GetPosition().y, 0.0f);
+    }
+    if (sheet && sheet->GetSize().x > 0.0f) {
+        sheet->SetScaleF(panelWidth / sheet->GetSize().x, 1.0f, 1.0f);
+        sheet->SetPositionF(centre, sheet->GetPosition().y, 0.0f);
+    }
     // The row of lines starts half the margin inside the panel's left end.
-    float x = -half + kPanelMargin / 2.0f;
+    float x = leftEnd + kPanelMargin / 2.0f;
     for (size_t i = 0; i < tasks.size(); ++i) {
         const STask& task = tasks[i];
         if (task.label) task.label->SetPositionF(x, kLineY, 0.0f);

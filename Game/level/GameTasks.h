@@ -2,6 +2,7 @@
 
 #include "Engine/scene/BaseObject.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,7 @@ private:
     int cleaned = 0;
     float panelWidth = kMinPanelWidth;
     bool ended = false;
+    std::optional<float> rightEdge;          // of the panel, as the HUD placed it
     int slides = 0;                          // slides running
     std::vector<Xal::CBaseObject*> retired;  // lines of met goals, hidden until the slides end
 };
