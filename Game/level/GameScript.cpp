@@ -5,6 +5,8 @@
 #include "Game/level/GameLuaHelper.h"
 #include "Game/level/GamePoint.h"
 #include "Game/level/Guardian.h"
+#include "Game/level/GameResourcesManager.h"
+#include "Game/level/GameTasks.h"
 #include "Game/level/Worker.h"
 #include "Game/level/objects/Reaper.h"
 #include "Game/level/objects/ScriptedObjects.h"
@@ -98,6 +100,17 @@ void RegisterGameScriptInterface(lua_State* L)
         .Method("AddPoint", &CGuardian::AddPoint)
         .Method("SetActive", &CGuardian::SetActive)
         .Method("Run", &CGuardian::Run);
+
+    CScriptClass<CGameTasks>(L, "CGameTasks")
+        .Method("AddTask", &CGameTasks::AddTask)
+        .Method("AddCustomTask", &CGameTasks::AddCustomTask)
+        .Method("CompleteTask", &CGameTasks::CompleteTask)
+        .Method("CompleteCustomTask", &CGameTasks::CompleteCustomTask);
+    CScriptClass<CGameResourcesManager>(L, "CGameResourcesManager")
+        .Method("Init", &CGameResourcesManager::Init)
+        .Method("Add", &CGameResourcesManager::Add)
+        .Method("Spend", &CGameResourcesManager::Spend)
+        .Method("Get", &CGameResourcesManager::Get);
 
     for (const SConstant& constant : kTaskKinds) {
         lua_pushinteger(L, constant.value);

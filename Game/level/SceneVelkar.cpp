@@ -6,6 +6,7 @@
 #include "Engine/scene/SliderObject.h"
 #include "Game/level/BasePathObject.h"
 #include "Game/level/GameLuaHelper.h"
+#include "Game/level/LevelEndWatch.h"
 #include "Game/level/LevelParts.h"
 #include "Game/level/Sequence.h"
 #include "Game/level/Worker.h"
@@ -106,7 +107,11 @@ int CSceneVelkar::StarRating() const
     return 3;
 }
 
-void CSceneVelkar::ShowWinWindow() { LevelParts().windows->ShowWinWindow(*this); }
+void CSceneVelkar::ShowWinWindow()
+{
+    CLevelEndWatch::MarkWon(*this);
+    LevelParts().windows->ShowWinWindow(*this);
+}
 
 void CSceneVelkar::GoToMap()
 {
@@ -155,6 +160,7 @@ void CSceneVelkar::StartLevelEnd()
         worker->GoToPoint(endPoint);
         if (i == 0) worker->SetJob(CWorker::Celebrating);
     }
+    if (!GetChild("LevelEndWatch", false)) AddChild(new CLevelEndWatch(*this));
 }
 
 void CSceneVelkar::ShowBlockedRoute()

@@ -18,6 +18,8 @@ namespace velkar {
 
 class CBasePathObject;
 class CGameLuaHelper;
+class CGameResourcesManager;
+class CGameTasks;
 class CWorker;
 
 // The total play time of the level being played, in seconds: reset when the player starts
@@ -127,6 +129,8 @@ public:
     const std::vector<CBasePathObject*>& Objects() const { return roads.objects; }
     CBasePathObject* GetMainHouse() const { return mainHouse; }
     CGameLuaHelper* GetScriptHelper() const { return scriptHelper.get(); }
+    CGameTasks* GetGameTasks() const { return tasks; }
+    CGameResourcesManager* GetResources() const { return resources; }
 
 private:
     void ReadClimate();
@@ -171,6 +175,8 @@ private:
     Xal::CBaseObject* pausable = nullptr;
     Xal::CBaseObject* sortable = nullptr;
     std::unique_ptr<CGameLuaHelper> scriptHelper;
+    CGameTasks* tasks = nullptr;                 // child of the scene
+    CGameResourcesManager* resources = nullptr;  // child of the scene
 
     CLevelRoads roads;
     std::vector<CWorker*> workers; // children of "sortable"

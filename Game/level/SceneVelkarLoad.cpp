@@ -9,6 +9,8 @@
 #include "Engine/scene/SliderObject.h"
 #include "Engine/text/LabelObject.h"
 #include "Game/level/GameLuaHelper.h"
+#include "Game/level/GameResourcesManager.h"
+#include "Game/level/GameTasks.h"
 #include "Game/level/LevelParts.h"
 #include "Game/level/PathObjectFactory.h"
 #include "Game/level/RoadFileReader.h"
@@ -69,6 +71,8 @@ void CSceneVelkar::ForgetLevel()
     tutorial = nullptr;
     bonusManager = nullptr;
     timeSlider = nullptr;
+    tasks = nullptr;
+    resources = nullptr;
     pathMarkers.Forget();
 }
 
@@ -171,9 +175,16 @@ void CSceneVelkar::BuildManagers()
 {
     Xal::CBaseObject* descriptions = GetChild("description_container", true);
     (descriptions ? *descriptions : *this).AddChild(new CObjectDescriptionManager());
-    AddManager(*this, "GameTasks");
+    auto* goals = new CGameTasks(this);
+    AddChild(goals);
+    tasks = goals;
+    resources = new CGameResourcesManager(this, goals);
+    AddChild(resources);
     AddManager(*this, "Booster Manager")->SetLayer(kManagerLayer);
     scriptHelper = std::make_unique<CGameLuaHelper>(*this);
+    Xal::CScriptManager& scripts = Xal::GetEngine().scripts;
+    scripts.SetGlobal("g_GameTasks", tasks);
+    scripts.SetGlobal("g_GameResources", resources);
 }
 
 void CSceneVelkar::LoadLevelArt()
