@@ -2,6 +2,7 @@
 
 #include "App/Registration.h"
 #include "Engine/core/sdl/SdlOperatingSystem.h"
+#include "Game/menu/SavedProfiles.h"
 #include "Game/meta/VelkarPlayer.h"
 
 namespace velkar {
@@ -17,6 +18,8 @@ std::unique_ptr<Xal::CEngine> BuildGameEngine(Xal::SEngineSetup setup)
     int levelsCount = CVelkarPlayer::kDefaultLevelsCount;
     engine->config.GetInt("levels_count", levelsCount);
     CreatePlayers(engine->players, levelsCount);
+    // The menus and the map play with the saved profiles of the running engine.
+    game::SetProfiles(std::make_unique<game::CSavedProfiles>());
     return engine;
 }
 
