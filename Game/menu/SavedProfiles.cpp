@@ -91,14 +91,19 @@ bool CSavedProfiles::IsFirstStart() const { return Player() && Player()->firstSt
 
 void CSavedProfiles::SetFirstStart(bool on)
 {
-    if (Player()) Player()->firstStart = on;
+    if (!Player()) return;
+    Player()->firstStart = on;
+    SaveCurrent();
 }
 
 int CSavedProfiles::Mode() const { return Player() ? Player()->GetMode() : velkar::E_GAME_MODE_NORMAL; }
 
 void CSavedProfiles::SetMode(int mode)
 {
-    if (Player()) Player()->SetMode(mode);
+    // A mode chosen in the menus is the player's choice from then on, kept at once.
+    if (!Player()) return;
+    Player()->SetMode(mode);
+    SaveCurrent();
 }
 
 int CSavedProfiles::LastPlayedLevel() const { return Player() ? Player()->GetLastPlayedLevel() : 0; }
