@@ -68,7 +68,10 @@ void CSavedProfiles::DeletePlayer(int slot)
 
 void CSavedProfiles::RenameCurrent(const std::u16string& name)
 {
-    if (velkar::CVelkarPlayer* player = Player()) player->name = name;
+    velkar::CVelkarPlayer* player = Player();
+    if (!player) return;
+    player->name = name;
+    SaveCurrent();
 }
 
 bool CSavedProfiles::NameExists(const std::u16string& name, bool skipCurrent) const

@@ -39,7 +39,10 @@ TEST(SavedProfilesTest, PlayerAndModeChosenInTheMenusComeBackAtTheNextStart)
     profiles.SetMode(velkar::E_GAME_MODE_NORMAL);
     EXPECT_EQ(profiles.Stars(2), 0);
     profiles.SelectSlot(0);
-    EXPECT_EQ(folder.Start()->current, 0);
+    profiles.RenameCurrent(u"Olaf");
+    auto again = folder.Start();
+    EXPECT_EQ(again->current, 0);
+    EXPECT_EQ(again->slots[0]->name, u"Olaf");
 }
 
 TEST(SavedProfilesTest, DeletingKeepsTheLastProfileAndMovesTheOthersDown)
