@@ -6,7 +6,7 @@
 namespace {
 
 // The level scene with the real profile of the engine: slot 0, the trophy table in the data.
-class LevelProfileTest : public testsupport::LevelFixture {
+class LevelProfileTest : public testing::Test, public testsupport::LevelFixture {
 protected:
     LevelProfileTest()
     {
