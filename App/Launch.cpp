@@ -2,6 +2,9 @@
 
 #include "App/Registration.h"
 #include "Engine/core/sdl/SdlOperatingSystem.h"
+#include "Game/level/LevelParts.h"
+#include "Game/menu/SavedProfiles.h"
+#include "Game/meta/LevelProfile.h"
 #include "Game/meta/VelkarPlayer.h"
 
 namespace velkar {
@@ -17,6 +20,9 @@ std::unique_ptr<Xal::CEngine> BuildGameEngine(Xal::SEngineSetup setup)
     int levelsCount = CVelkarPlayer::kDefaultLevelsCount;
     engine->config.GetInt("levels_count", levelsCount);
     CreatePlayers(engine->players, levelsCount);
+    // The menus, the map and the levels play with the saved profiles of the running engine.
+    game::SetProfiles(std::make_unique<game::CSavedProfiles>());
+    LevelParts().profile = std::make_unique<CPlayerLevelProfile>();
     return engine;
 }
 

@@ -84,21 +84,46 @@ void CPlayerManager::LoadAll()
 {
     // Without a folder there are no profiles to read, and none whose settings would apply.
     if (folder.empty() || !files) return;
-    const bool firstStart = !ProfileFiles::ReadWhole(*files, ProfileFiles::SlotPath(folder, 0));
-    if (firstStart) {
+    const bool slotZeroMissing = !ProfileFiles::ReadWhole(*files, ProfileFiles::SlotPath(folder, 0));
+    // Every slot is read even when the first file is gone: the files of other profiles are
+    // kept, never replaced by a fresh start.
+    for (int i = 0; i < count; ++i) LoadSlot(i);
+    if (slotZeroMissing && CreatedCount() == 0) {
         if (config) config->GetBool("use_default_player", useDefaultPlayer);
         if (useDefaultPlayer) {
             slots[0]->Reset();
             current = 0;
-            SaveAll();
+            SaveList();
+            SaveSlot(0);
         } else {
             current = -1;
         }
     } else {
         LoadList();
-        for (int i = 0; i < count; ++i) LoadSlot(i);
+        CloseGaps();
     }
     if (applySettings) applySettings(GetCurrentPlayer());
+}
+
+void CPlayerManager::CloseGaps()
+{
+    // Adding and deleting assume the profiles fill the first slots; a missing file leaves a gap.
+    bool moved = false;
+    int next = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!slots[size_t(i)]->created) continue;
+        if (i != next) {
+            std::swap(slots[size_t(next)], slots[size_t(i)]);
+            slots[size_t(next)]->slotIndex = next;
+            slots[size_t(i)]->slotIndex = i;
+            if (current == i) current = next;
+            // The old file goes only once the profile is safe in its new slot.
+            if (SaveSlot(next)) files->DeleteFile(ProfileFiles::SlotPath(folder, i));
+            moved = true;
+        }
+        ++next;
+    }
+    if (moved) SaveList();
 }
 
 void CPlayerManager::LoadSlot(int index)
@@ -135,12 +160,12 @@ void CPlayerManager::SaveList()
     files->WriteFile(listPath, text.data(), uint32_t(text.size()));
 }
 
-void CPlayerManager::SaveSlot(int index)
+bool CPlayerManager::SaveSlot(int index)
 {
-    if (!files || folder.empty()) return;
+    if (!files || folder.empty()) return false;
     pugi::xml_document document;
     slots[size_t(index)]->Save(document);
-    ProfileFiles::WriteSlot(*files, ProfileFiles::SlotPath(folder, index), ToText(document));
+    return ProfileFiles::WriteSlot(*files, ProfileFiles::SlotPath(folder, index), ToText(document));
 }
 
 void CPlayerManager::SaveAll()

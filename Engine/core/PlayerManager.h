@@ -61,7 +61,10 @@ public:
 
 private:
     void LoadSlot(int index);
-    void SaveSlot(int index);
+    // False when the slot file kept its old bytes.
+    bool SaveSlot(int index);
+    // Moves the profiles down into empty slots before them, so that they fill the first slots.
+    void CloseGaps();
 
     IFileSystem* files = nullptr;
     const CConfig* config = nullptr;

@@ -271,17 +271,56 @@ TEST(PlayerManagerTest, CurrentPlayerOfTheListFile)
     EXPECT_EQ(profiles.Start()->current, -1);
 }
 
-TEST(PlayerManagerTest, MissingSlotZeroIsAFirstStart)
+TEST(PlayerManagerTest, MissingSlotZeroKeepsTheOtherProfilesAndClosesTheGap)
 {
     CProfileFolder profiles;
     {
         auto players = profiles.Start();
         players->AddPlayer(u"Bea");
+        players->AddPlayer(u"Cai");
+        CProfileFolder::Player(*players, 2).SetLevelStars(4, 3);
     }
     fs::remove(profiles.SlotPath(0));
+    {
+        auto players = profiles.Start();
+        ASSERT_EQ(players->CreatedCount(), 2);
+        EXPECT_EQ(players->slots[0]->name, u"Bea");
+        EXPECT_EQ(players->slots[1]->name, u"Cai");
+        EXPECT_EQ(players->current, 1) << "the current profile moves with its slot";
+        EXPECT_EQ(CProfileFolder::Player(*players, 1).GetLevelStars(4), 3);
+        EXPECT_FALSE(fs::exists(profiles.SlotPath(2)));
+        // Profiles fill the first slots again, so a new one lands after them.
+        players->AddPlayer(u"Dan");
+        EXPECT_EQ(players->slots[2]->name, u"Dan");
+    }
     auto players = profiles.Start();
-    EXPECT_EQ(players->CreatedCount(), 1);
-    EXPECT_EQ(players->slots[0]->name, u"Player");
+    ASSERT_EQ(players->CreatedCount(), 3);
+    EXPECT_EQ(players->slots[0]->name, u"Bea");
+    EXPECT_EQ(players->slots[1]->name, u"Cai");
+    EXPECT_EQ(players->slots[2]->name, u"Dan");
+}
+
+TEST(PlayerManagerTest, FirstStartWritesOverNoOtherSlotFile)
+{
+    CProfileFolder profiles;
+    {
+        auto players = profiles.Start();
+        for (const char16_t* name : {u"Bea", u"Cai", u"Dan"}) players->AddPlayer(name);
+    }
+    // Only slots 3 and 5 are left, slot 5 a hand-made copy: neither may be lost.
+    fs::copy_file(profiles.SlotPath(3), profiles.SlotPath(5));
+    fs::copy_file(profiles.SlotPath(3) + ".size", profiles.SlotPath(5) + ".size");
+    for (int slot = 0; slot < 3; ++slot) fs::remove(profiles.SlotPath(slot));
+    fs::remove(profiles.Path("players.dat"));
+    {
+        auto players = profiles.Start();
+        ASSERT_EQ(players->CreatedCount(), 2);
+        EXPECT_EQ(players->slots[0]->name, u"Dan");
+        EXPECT_EQ(players->slots[1]->name, u"Dan");
+    }
+    auto players = profiles.Start();
+    EXPECT_EQ(players->CreatedCount(), 2);
+    EXPECT_EQ(players->slots[0]->name, u"Dan");
 }
 
 TEST(PlayerManagerTest, SaveCurrentWithoutAProfileWritesSlotZero)

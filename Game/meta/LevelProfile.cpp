@@ -1,0 +1,30 @@
+#include "Game/meta/LevelProfile.h"
+
+#include "Game/meta/VelkarPlayer.h"
+
+namespace velkar {
+
+int CPlayerLevelProfile::GetGameMode() const
+{
+    const CVelkarPlayer* player = CurrentPlayer();
+    return player ? player->GetMode() : ILevelProfile::GetGameMode();
+}
+
+bool CPlayerLevelProfile::HasTrophy(const std::string& id) const
+{
+    const CVelkarPlayer* player = CurrentPlayer();
+    const STrophyState* trophy = player ? player->FindTrophy(id) : nullptr;
+    return trophy && trophy->done;
+}
+
+void CPlayerLevelProfile::ResetTrophyProgress(const std::string& id)
+{
+    if (CVelkarPlayer* player = CurrentPlayer()) player->ResetTrophyProgress(id);
+}
+
+void CPlayerLevelProfile::ProgressTrophy(const std::string& id, int amount)
+{
+    if (CVelkarPlayer* player = CurrentPlayer()) player->ProgressTrophy(id, amount);
+}
+
+} // namespace velkar

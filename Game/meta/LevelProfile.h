@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/level/LevelParts.h"
+
+namespace velkar {
+
+// A level's view of the current player's profile: the mode played and the trophies of that
+// mode, whose progress is kept (and saved) in the profile. Before the profiles exist it
+// answers like the stand-in.
+class CPlayerLevelProfile : public ILevelProfile {
+public:
+    int GetGameMode() const override;
+    bool HasTrophy(const std::string& id) const override;
+    void ResetTrophyProgress(const std::string& id) override;
+    void ProgressTrophy(const std::string& id, int amount) override;
+};
+
+} // namespace velkar
