@@ -1,5 +1,5 @@
-// The menu screens on the game's own built data, in every language the game ships: every
-// text has its glyphs and stays inside its panel or button.
+// The menu screens and the widget showcase on the game's own built data, in every language
+// the game ships: every text has its glyphs and stays inside its panel or button.
 #include "App/Launch.h"
 #include "Engine/core/null/NullOperatingSystem.h"
 #include "tests/integration/scene/TextFitSupport.h"
@@ -27,6 +27,7 @@ TEST_P(MenuTextFit, EveryTextFitsItsFrameInEveryLanguage)
         auto engine = velkar::BuildGameEngine(std::move(setup));
         engine->screen.locale = locale;
         ASSERT_TRUE(engine->Start());
+        ASSERT_EQ(engine->localization.GetLocale(), locale);
         auto screen = std::make_unique<Xal::CBaseObject>("screen");
         screen->LoadFromFile(GetParam().path);
         Xal::CBaseObject& shown = *screen;
@@ -49,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuTextFit,
                                          SScreenCase{"xml/screens/title/window_mode_selector.xml", 8},
                                          SScreenCase{"xml/screens/title/window_players.xml", 5},
                                          SScreenCase{"xml/screens/title/window_add_player.xml", 3},
-                                         SScreenCase{"xml/screens/map/map_valdors.xml", 2}));
+                                         SScreenCase{"xml/screens/map/map_valdors.xml", 2},
+                                         SScreenCase{"xml/screens/showcase/widgets.xml", 15}));
 
 } // namespace
