@@ -42,11 +42,14 @@ void Keep(const std::filesystem::path& shot)
 TEST(LevelWindows, WinningLevelOneShowsThreeStarsAndSavesThem)
 {
     Scratch scratch;
+    const auto input = scratch.folder / "input.txt";
+    // The click that starts the level; the win reported at load follows half a second later.
+    std::ofstream(input) << "39 move 0 120\n40 down 0\n41 up 0\n";
     const auto early = scratch.folder / "win_early.png";
     const auto shot = scratch.folder / "win_window.png";
-    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "260", "--scene", "scene_game", "--event",
-                 "load_level:1", "--event", "debug_win", "--shot", "40:" + early.string(), "--shot",
-                 "259:" + shot.string(), "--state", (scratch.folder / "state.json").string()},
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "320", "--scene", "scene_game", "--event",
+                 "load_level:1", "--event", "debug_win", "--script", input.string(), "--shot", "120:" + early.string(), "--shot",
+                 "319:" + shot.string(), "--state", (scratch.folder / "state.json").string()},
                 ".", scratch.folder / "out.txt");
     ASSERT_EQ(run.Wait(), 0) << run.Output();
     EXPECT_EQ(run.Output().find("no such file"), std::string::npos) << run.Output();
@@ -56,14 +59,14 @@ TEST(LevelWindows, WinningLevelOneShowsThreeStarsAndSavesThem)
 
     const Image first = ReadPng(early);
     const Image last = ReadPng(shot);
-    // Star sockets: left and right at (-130, -25), the middle one raised to (0, -45).
-    EXPECT_FALSE(IsGold(PixelAt(first, 512 + 130, 384 - 25))) << "the third star has not landed yet";
-    for (const auto& [x, y] : {std::pair{512 - 130, 384 - 25}, {512, 384 - 45}, {512 + 130, 384 - 25}}) {
+    // Star sockets: left and right at (-130, -5), the middle one raised to (0, -25).
+    EXPECT_FALSE(IsGold(PixelAt(first, 512 + 130, 384 - 5))) << "the third star has not landed yet";
+    for (const auto& [x, y] : {std::pair{512 - 130, 384 - 5}, {512, 384 - 25}, {512 + 130, 384 - 5}}) {
         const SRgb star = PixelAt(last, x, y);
         EXPECT_TRUE(IsGold(star)) << x << "," << y << ": " << star.r << " " << star.g << " " << star.b;
     }
     // The parchment panel around them.
-    const SRgb panel = PixelAt(last, 512, 384 + 60);
+    const SRgb panel = PixelAt(last, 512, 384 + 70);
     EXPECT_GT(panel.r, 200);
     EXPECT_GT(panel.g, 180);
 
@@ -95,9 +98,9 @@ TEST(LevelWindows, TheMenuButtonOpensThePauseWindow)
     EXPECT_NE(state.find("\"PauseMenu\""), std::string::npos);
     const Image image = ReadPng(shot);
     // A wooden button in the middle of the window, parchment beside it.
-    const SRgb button = PixelAt(image, 512, 384 - 110);
+    const SRgb button = PixelAt(image, 512 - 90, 384 - 110);
     EXPECT_GT(button.r, button.b + 40);
-    const SRgb panel = PixelAt(image, 512 - 185, 384);
+    const SRgb panel = PixelAt(image, 512 - 150, 384);
     EXPECT_GT(panel.r, 200);
 }
 
