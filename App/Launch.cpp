@@ -3,6 +3,7 @@
 #include "App/Registration.h"
 #include "Engine/core/sdl/SdlOperatingSystem.h"
 #include "Game/level/LevelParts.h"
+#include "Game/level/windows/LevelWindows.h"
 #include "Game/menu/SavedProfiles.h"
 #include "Game/meta/LevelProfile.h"
 #include "Game/meta/VelkarPlayer.h"
@@ -23,6 +24,7 @@ std::unique_ptr<Xal::CEngine> BuildGameEngine(Xal::SEngineSetup setup)
     // The menus, the map and the levels play with the saved profiles of the running engine.
     game::SetProfiles(std::make_unique<game::CSavedProfiles>());
     LevelParts().profile = std::make_unique<CPlayerLevelProfile>();
+    InstallLevelWindows();
     return engine;
 }
 

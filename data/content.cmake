@@ -98,6 +98,26 @@ foreach(page ${character_pages})
     COMMENT "atlases/characters_${file}_0")
 endforeach()
 
+# Trophy pictures: one medal each, drawn as SVG by xal-trophies from the manifest, then
+# to PNG by xal-art.
+set(trophy_manifest ${XAL_CONTENT_SRC}/trophies/trophies.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${trophy_manifest})
+file(STRINGS ${trophy_manifest} trophy_lines REGEX "^trophy ")
+foreach(line ${trophy_lines})
+  string(REGEX MATCH "id=([A-Za-z0-9_]+)" ignored "${line}")
+  set(trophy ${CMAKE_MATCH_1})
+  set(svg ${XAL_CONTENT_WORK}/trophies/${trophy}.svg)
+  add_custom_command(OUTPUT ${svg}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${XAL_CONTENT_WORK}/trophies
+    COMMAND xal-trophies ${trophy_manifest} ${trophy} ${svg}
+    DEPENDS ${trophy_manifest} xal-trophies
+    COMMENT "content: trophy ${trophy}" VERBATIM)
+  xal_content_command(OUTPUTS images/trophies/${trophy}.png
+    COMMAND xal-art ${svg} ${XAL_STAGE_DIR}/images/trophies/${trophy}.png
+    DEPENDS ${svg} xal-art
+    COMMENT "images/trophies/${trophy}")
+endforeach()
+
 # Fonts, one command per font named in the manifest, and the font list.
 set(font_manifest ${XAL_CONTENT_SRC}/fonts/fonts.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${font_manifest})

@@ -25,6 +25,8 @@ public:
     virtual bool HasTrophy(const std::string&) const { return false; }
     virtual void ResetTrophyProgress(const std::string&) {}
     virtual void ProgressTrophy(const std::string&, int) {}
+    // Keeps a level's star result when it is better than the stored one.
+    virtual void SetLevelStars(int, int) {}
 };
 
 // Bonuses and boosters that change the level's clocks and walking. Stand-in: none active.

@@ -78,6 +78,8 @@ void CSceneVelkar::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)
             LoadLevel();
         } else if (event.name == "debug_restart") {
             LoadLevel();
+        } else if (event.name == "debug_win") {
+            SetWinPending(); // as if the last goal were met: the window follows once the level runs
         } else if (event.name == "show_character") {
             LevelParts().windows->OpenCraftWindow(*this);
         }

@@ -27,4 +27,9 @@ void CPlayerLevelProfile::ProgressTrophy(const std::string& id, int amount)
     if (CVelkarPlayer* player = CurrentPlayer()) player->ProgressTrophy(id, amount);
 }
 
+void CPlayerLevelProfile::SetLevelStars(int level, int stars)
+{
+    if (CVelkarPlayer* player = CurrentPlayer()) player->SetLevelStars(level, stars);
+}
+
 } // namespace velkar

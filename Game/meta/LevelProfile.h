@@ -13,6 +13,7 @@ public:
     bool HasTrophy(const std::string& id) const override;
     void ResetTrophyProgress(const std::string& id) override;
     void ProgressTrophy(const std::string& id, int amount) override;
+    void SetLevelStars(int level, int stars) override;
 };
 
 } // namespace velkar

@@ -16,6 +16,18 @@ struct Image {
     const uint8_t* At(int x, int y) const { return rgba.data() + (size_t(y + 384) * size_t(width) + size_t(x + 512)) * 4; }
 };
 
+// One pixel's colour.
+struct SRgb {
+    int r, g, b;
+};
+
+// The colour at a window pixel (origin at the top-left corner of the 1024 x 768 window).
+inline SRgb PixelAt(const Image& image, int x, int y)
+{
+    const uint8_t* p = image.At(x - 512, y - 384);
+    return {p[0], p[1], p[2]};
+}
+
 inline Image ReadPng(const std::filesystem::path& path)
 {
     Image image;

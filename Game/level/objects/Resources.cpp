@@ -4,7 +4,7 @@
 #include "Engine/scene/Clip.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/video/VideoObject.h"
-#include "Game/level/LevelParts.h"
+#include "Game/level/LevelTrophies.h"
 #include "Game/level/objects/ClipArt.h"
 #include "Game/level/objects/DescriptionManager.h"
 #include "Game/level/objects/LevelEconomy.h"
@@ -44,7 +44,10 @@ void CResourceObject::Take()
 void CGoldObject::GiveRewards()
 {
     CResourceObject::GiveRewards();
-    for (const char* trophy : {"trophy_15", "trophy_16", "trophy_17"}) LevelParts().profile->ProgressTrophy(trophy, 1);
+    int amount = 0;
+    for (const SResourceCount& entry : GetGive())
+        if (entry.kind == kGold) amount += entry.count;
+    CountGoldCollected(amount, taxer);
 }
 
 void CPumpkinObject::LoadExtra(const pugi::xml_node&)

@@ -8,6 +8,8 @@
 namespace {
 
 using testsupport::Image;
+using testsupport::PixelAt;
+using testsupport::SRgb;
 using testsupport::Process;
 using testsupport::ReadPng;
 using testsupport::Scratch;
@@ -20,17 +22,6 @@ std::string TextOf(const std::string& state, const std::string& id)
     std::smatch match;
     const std::regex pattern("\"id\":\"" + id + "\"[^{]*?\"text\":\"([^\"]*)\"");
     return std::regex_search(state, match, pattern) ? match[1].str() : "<none>";
-}
-
-struct SRgb {
-    int r, g, b;
-};
-
-// The colour at a window pixel.
-SRgb PixelAt(const Image& image, int x, int y)
-{
-    const uint8_t* p = image.At(x - 512, y - 384);
-    return {p[0], p[1], p[2]};
 }
 
 // Level 1 from the real pack: the start label waits for a click on the catcher, the click

@@ -7,21 +7,13 @@
 namespace {
 
 using testsupport::Image;
+using testsupport::PixelAt;
+using testsupport::SRgb;
 using testsupport::Process;
 using testsupport::ReadPng;
 using testsupport::Scratch;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
-
-struct SRgb {
-    int r, g, b;
-};
-
-SRgb PixelAt(const Image& image, int x, int y)
-{
-    const uint8_t* p = image.At(x - 512, y - 384);
-    return {p[0], p[1], p[2]};
-}
 
 struct SClimateCase {
     int level;

@@ -139,7 +139,7 @@ namespace {
 
 TEST(ContentTools, EveryToolDocumentsItselfAndRefusesNoArguments)
 {
-    for (const char* tool : {"xal-art", "xal-atlas", "xal-fontbake", "xal-sfx", "xal-video", "xal-strings"}) {
+    for (const char* tool : {"xal-art", "xal-atlas", "xal-fontbake", "xal-sfx", "xal-video", "xal-strings", "xal-trophies"}) {
         const SRun help = RunTool(tool, {"--help"});
         EXPECT_EQ(help.exitCode, 0) << tool;
         EXPECT_EQ(help.output.rfind(std::string("usage: ") + tool, 0), size_t(0)) << tool << ": " << help.output;

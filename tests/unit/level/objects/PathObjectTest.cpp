@@ -138,7 +138,16 @@ TEST_F(PathObjectTest, RewardsGoToCountersAndInventoryButBoostersGiveNothing)
     EXPECT_EQ(economy->GetResource(velkar::kGold), 3);
     EXPECT_EQ(economy->GetInventoryCount("rope"), 2);
     EXPECT_EQ(economy->GetInventoryCount("gloves"), 0);
-    EXPECT_EQ(profile->progress["trophy_15"], 1);
+    // Gold trophies count the gold picked up; the taxed kind counts apart.
+    EXPECT_EQ(profile->progress["trophy_15"], 3);
+    EXPECT_EQ(profile->progress["trophy_16"], 3);
+    EXPECT_EQ(profile->progress["trophy_17"], 0);
+    auto* taxed = dynamic_cast<velkar::CGoldObject*>(&Get("Gold"));
+    ASSERT_NE(taxed, nullptr);
+    taxed->SetTaxer(true);
+    taxed->GiveRewards();
+    EXPECT_EQ(profile->progress["trophy_15"], 3);
+    EXPECT_EQ(profile->progress["trophy_17"], 3);
 }
 
 struct SOrderCase {

@@ -1,0 +1,42 @@
+#include "Game/level/windows/LevelWindows.h"
+
+#include "Game/level/SceneVelkar.h"
+#include "Game/level/windows/Announcement.h"
+#include "Game/level/windows/NewTrophyWindow.h"
+#include "Game/level/windows/PauseWindow.h"
+#include "Game/level/windows/WinWindow.h"
+#include "Game/meta/VelkarPlayer.h"
+
+namespace velkar {
+
+namespace {
+
+template <typename T>
+void OpenOnce(CSceneVelkar& scene, const char* name)
+{
+    // A window still on its way in (attached later this frame) counts as open too.
+    if (IsOpenWindow(scene.GetChild(name, false))) return;
+    auto window = std::make_unique<T>(name, scene);
+    window->BuildWindow();
+    window->Show();
+    scene.AddChild(std::move(window));
+}
+
+} // namespace
+
+void CLevelWindows::ShowWinWindow(CSceneVelkar& scene)
+{
+    // A level is won once: a second report (even after the window closed) opens nothing.
+    if (scene.GetChild(CWinWindow::kName, false)) return;
+    OpenOnce<CWinWindow>(scene, CWinWindow::kName);
+}
+
+void CLevelWindows::OpenPauseMenu(CSceneVelkar& scene) { OpenOnce<CPauseWindow>(scene, CPauseWindow::kName); }
+
+void InstallLevelWindows()
+{
+    LevelParts().windows = std::make_unique<CLevelWindows>();
+    CVelkarPlayer::showNewTrophyWindow = ShowNewTrophyWindow;
+}
+
+} // namespace velkar

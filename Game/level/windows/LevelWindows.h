@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/level/LevelParts.h"
+
+namespace velkar {
+
+// The windows a level opens over itself: the win window and the pause window, each at
+// most once at a time.
+class CLevelWindows : public ILevelWindows {
+public:
+    void ShowWinWindow(CSceneVelkar& scene) override;
+    void OpenPauseMenu(CSceneVelkar& scene) override;
+};
+
+// Installs the level windows into LevelParts() and lets profiles announce trophies.
+void InstallLevelWindows();
+
+} // namespace velkar

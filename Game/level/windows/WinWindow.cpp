@@ -1,0 +1,62 @@
+#include "Game/level/windows/WinWindow.h"
+
+#include "Engine/actions/AlphaActions.h"
+#include "Engine/actions/MoveActions.h"
+#include "Engine/actions/ServiceActions.h"
+#include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
+#include "Game/level/LevelParts.h"
+#include "Game/level/SceneVelkar.h"
+#include "Game/level/Sequence.h"
+
+#include <string>
+
+namespace velkar {
+
+CWinWindow::CWinWindow(std::string name, CSceneVelkar& scene) : CMenuWindow(std::move(name), kScreen), scene(scene) {}
+
+void CWinWindow::OnShowStart()
+{
+    // Shown once per level: a second show must not rate (or animate) again.
+    if (rated) return;
+    rated = true;
+    stars = scene.StarRating();
+    LevelParts().profile->SetLevelStars(scene.GetLevel(), stars);
+    if (Xal::HasEngine()) Xal::GetEngine().sound.Play("wave3_show_win_window");
+    AnimateStars();
+}
+
+void CWinWindow::AnimateStars()
+{
+    auto* queue = new CSequence("StarsQueue");
+    for (int i = 0; i < stars; ++i) {
+        const std::string starName = "star_" + std::to_string(i);
+        Xal::CBaseObject* star = GetChild(starName, true);
+        if (!star) {
+            Xal::Info("Win window: no \"%s\" in %s; that star is not shown", starName.c_str(), kScreen);
+            continue;
+        }
+        star->SetScaleF(kStarStartScale, kStarStartScale, 1.0f);
+        queue->Then<Xal::CScaleToAction>(star, kStarGrowSeconds, Xal::Vector{1.0f, 1.0f, 1.0f}, kStarGrowSeconds)
+            .Then<Xal::CShowAction>(star, kStarShowSeconds, kStarShowSeconds)
+            .Then<Xal::CPlaySoundAction>("wave3_win_window_star", 0.0f)
+            .Then<Xal::CSleepAction>(kStarPauseSeconds);
+    }
+    AddChild(queue);
+}
+
+void CWinWindow::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)
+{
+    if (event.type != Xal::Event::MouseUp || !sender || sender->IsDisabled() || chosen) return;
+    const std::string& id = sender->GetId();
+    if (id != "restart" && id != "menu" && id != "next") return;
+    // One choice per window: a second click while it closes changes nothing.
+    chosen = true;
+    SetDisabled(true);
+    Hide();
+    if (id == "restart") scene.RequestRestart();
+    else if (id == "menu") scene.GoToMap();
+    else scene.NextLevel();
+}
+
+} // namespace velkar
