@@ -13,6 +13,8 @@
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/Sequence.h"
 #include "Game/level/Worker.h"
+#include "Game/level/houses/ProducingHouses.h"
+#include "Game/level/houses/WorkerHouses.h"
 
 namespace velkar {
 
@@ -33,6 +35,21 @@ CBasePathObject* CGameLuaHelper::CastToBasePathObject(Xal::CBaseObject* object) 
 CReaperObject* CGameLuaHelper::CastToReaperObject(Xal::CBaseObject* object) const
 {
     return dynamic_cast<CReaperObject*>(object);
+}
+
+CBaseHouseObject* CGameLuaHelper::CastToBaseHouseObject(Xal::CBaseObject* object) const
+{
+    return dynamic_cast<CBaseHouseObject*>(object);
+}
+
+CMainHouseObject* CGameLuaHelper::CastToMainHouseObject(Xal::CBaseObject* object) const
+{
+    return dynamic_cast<CMainHouseObject*>(object);
+}
+
+CMarketHouseObject* CGameLuaHelper::CastToMarketHouseObject(Xal::CBaseObject* object) const
+{
+    return dynamic_cast<CMarketHouseObject*>(object);
 }
 
 CRepairedLuaObject* CGameLuaHelper::CastToRepaired(Xal::CBaseObject* object) const

@@ -15,7 +15,10 @@ class CBaseObject;
 namespace velkar {
 
 struct GamePoint;
+class CBaseHouseObject;
 class CBasePathObject;
+class CMainHouseObject;
+class CMarketHouseObject;
 class CGuardian;
 class CPerson;
 class CReaperObject;
@@ -34,6 +37,9 @@ public:
     // gives nil.
     CBasePathObject* CastToBasePathObject(Xal::CBaseObject* object) const;
     CReaperObject* CastToReaperObject(Xal::CBaseObject* object) const;
+    CBaseHouseObject* CastToBaseHouseObject(Xal::CBaseObject* object) const;
+    CMainHouseObject* CastToMainHouseObject(Xal::CBaseObject* object) const;
+    CMarketHouseObject* CastToMarketHouseObject(Xal::CBaseObject* object) const;
     CRepairedLuaObject* CastToRepaired(Xal::CBaseObject* object) const;
     CPerson* CastToPerson(Xal::CBaseObject* object) const;
     CWorker* CastToWorker(Xal::CBaseObject* object) const;

@@ -8,6 +8,8 @@
 #include "Game/level/GameResourcesManager.h"
 #include "Game/level/GameTasks.h"
 #include "Game/level/Worker.h"
+#include "Game/level/houses/ProducingHouses.h"
+#include "Game/level/houses/WorkerHouses.h"
 #include "Game/level/objects/Reaper.h"
 #include "Game/level/objects/ScriptedObjects.h"
 
@@ -54,6 +56,18 @@ void RegisterGameScriptInterface(lua_State* L)
         .Method("SetInfoString", &CBasePathObject::SetInfoString)
         .Method("SetOverrideObstacleCheck", &CBasePathObject::SetOverrideObstacleCheck)
         .Method("Focus", &CBasePathObject::Focus);
+    CScriptClass<CBaseHouseObject>(L, "CBaseHouseObject")
+        .Bases<CBasePathObject>()
+        .Method("SetMaxLevel", &CBaseHouseObject::SetMaxLevel)
+        .Method("SetLevel", &CBaseHouseObject::SetLevel)
+        .Method("GetLevel", &CBaseHouseObject::GetLevel);
+    CScriptClass<CMainHouseObject>(L, "CMainHouseObject")
+        .Bases<CBaseHouseObject>()
+        .Method("SetParachutePos", &CMainHouseObject::SetParachutePos)
+        .Method("AddParachuteQueue", &CMainHouseObject::AddParachuteQueue);
+    CScriptClass<CMarketHouseObject>(L, "CMarketHouseObject")
+        .Bases<CBaseHouseObject>()
+        .Method("AddResourceToQueue", &CMarketHouseObject::AddResourceToQueue);
     CScriptClass<CRepairedLuaObject>(L, "CRepairedLuaObject")
         .Bases<CBasePathObject>()
         .Method("SetType", &CRepairedLuaObject::SetType);
@@ -64,10 +78,13 @@ void RegisterGameScriptInterface(lua_State* L)
     CScriptClass<CGameLuaHelper>(L, "CGameLuaHelper")
         .Method("CastToBasePathObject", &CGameLuaHelper::CastToBasePathObject)
         .Method("CastToReaperObject", &CGameLuaHelper::CastToReaperObject)
-        .Method("CastToRepaired", &CGameLuaHelper::CastToRepaired)
+        .Method("CastToBaseHouseObject", &CGameLuaHelper::CastToBaseHouseObject)
+        .Method("CastToGuardian", &CGameLuaHelper::CastToGuardian)
+        .Method("CastToMainHouseObject", &CGameLuaHelper::CastToMainHouseObject)
+        .Method("CastToMarketHouseObject", &CGameLuaHelper::CastToMarketHouseObject)
         .Method("CastToPerson", &CGameLuaHelper::CastToPerson)
         .Method("CastToWorker", &CGameLuaHelper::CastToWorker)
-        .Method("CastToGuardian", &CGameLuaHelper::CastToGuardian)
+        .Method("CastToRepaired", &CGameLuaHelper::CastToRepaired)
         .Method("PutInjureWorker", &CGameLuaHelper::PutInjureWorker)
         .Method("GetGuardian", &CGameLuaHelper::GetGuardian)
         .Method("SetLevelTime", &CGameLuaHelper::SetLevelTime)
