@@ -173,3 +173,17 @@ foreach(staged ${XAL_CONTENT_OUTPUTS})
 endforeach()
 add_custom_target(game_content ALL DEPENDS ${XAL_CONTENT_OUTPUTS})
 set_property(GLOBAL APPEND PROPERTY XAL_PACK_TARGETS game_content)
+
+# Houses: every picture the manifest names, drawn by one run of xal-houses.
+set(house_manifest ${XAL_CONTENT_SRC}/houses/pictures.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${house_manifest})
+file(STRINGS ${house_manifest} house_lines REGEX "^[a-z]")
+set(house_outputs)
+foreach(line ${house_lines})
+  string(REGEX MATCH "^[^ ]+" out "${line}")
+  list(APPEND house_outputs ${out})
+endforeach()
+xal_content_command(OUTPUTS ${house_outputs}
+  COMMAND xal-houses ${house_manifest} ${XAL_STAGE_DIR}
+  DEPENDS ${house_manifest} xal-houses
+  COMMENT "houses")
