@@ -5,9 +5,12 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/scene/GraphicsObject.h"
+#include "Engine/render/TextureManager.h"
 #include "Engine/scene/ParticleObject.h"
+#include "Game/level/GameResourcesManager.h"
 #include "Game/level/LevelParts.h"
 #include "Game/level/SceneVelkar.h"
+#include "Game/level/objects/DescriptionManager.h"
 #include "Game/level/objects/LevelEconomy.h"
 
 #include <algorithm>
@@ -30,12 +33,10 @@ std::vector<CBaseHouseObject*>& Houses()
     return houses;
 }
 
-// Whether a picture exists as an atlas frame or a file.
-bool ArtExists(const std::string& path)
+// Whether a picture shows the placeholder (its file is missing; the loader said which).
+bool IsPlaceholder(const Xal::CGraphicsObject& image)
 {
-    if (!Xal::HasEngine()) return false;
-    Xal::CEngine& engine = Xal::GetEngine();
-    return engine.atlases.Find(path) || (engine.files && engine.files->FileExists(path));
+    return Xal::GetEngine().textures && image.GetTextureResource() == Xal::GetEngine().textures->PlaceholderResource();
 }
 
 } // namespace
@@ -105,6 +106,9 @@ void CBaseHouseObject::LoadExtra(const pugi::xml_node& element)
     SetLevelInternal(Xal::Attr::Int(element, "level"), true);
     UpdateUpgradeMarker(false);
     SetClickable(true);
+    // Every change of the counters may make an upgrade affordable.
+    if (CSceneVelkar* scene = CSceneVelkar::Current(); scene && scene->GetResources())
+        scene->GetResources()->SetHouseMarkerRefresh(&CBaseHouseObject::RefreshAllMarkers);
 }
 
 void CBaseHouseObject::MakeArt()
@@ -119,6 +123,21 @@ void CBaseHouseObject::Save(pugi::xml_node& element) const
     CBasePathObject::Save(element);
     element.append_attribute("level") = level;
     element.append_attribute("repair_script") = repairScript.c_str();
+}
+
+void CBaseHouseObject::AddDescriptionLines(int& row)
+{
+    CObjectDescriptionManager* panel = DescriptionPanel();
+    if (!panel) return;
+    using Panel = CObjectDescriptionManager;
+    auto addRow = [&](int caption, const ResourceList& list) {
+        if (list.empty() || row >= Panel::kRowCount) return;
+        panel->SetRowCaption(row, caption, {});
+        for (const SResourceCount& entry : list) panel->AddCell(row, false, entry.kind, entry.count, entry.name);
+        ++row;
+    };
+    if (level < maxLevel) addRow(level == 0 ? Panel::kRepair : Panel::kUpgrade, need);
+    addRow(Panel::kWillGive, give);
 }
 
 void CBaseHouseObject::SetMaxLevel(int value)
@@ -154,27 +173,32 @@ void CBaseHouseObject::SetLevelInternal(int n, bool silent)
 
 void CBaseHouseObject::ShowLevelArt(int n, bool fade)
 {
-    if (!image) return;
+    if (!image || !Xal::HasEngine()) return;
     const std::string art = LevelImage(n);
-    if (Xal::HasEngine() && !ArtExists(art)) {
-        Xal::Info("House \"%s\": no picture %s for level %d; the house keeps its picture", GetId().c_str(),
-                  art.c_str(), n);
+    Xal::CGraphicsObject* target = fade && nextImage ? nextImage : image;
+    target->SetTexture(art);
+    if (IsPlaceholder(*target)) {
+        Xal::Info("House \"%s\": no picture %s for level %d; the house keeps its picture", GetId().c_str(), art.c_str(),
+                  n);
+        if (target == image && !shownArt.empty()) image->SetTexture(shownArt);
+        target->SetVisible(target == image && !shownArt.empty());
         return;
     }
-    if (!fade || !nextImage || !Xal::HasEngine()) {
-        image->SetTexture(art);
+    shownArt = art;
+    if (target == image) {
+        image->SetVisible(true);
         SetArtSize(image->GetSize().x, image->GetSize().y);
         return;
     }
     Xal::CTweenManager& tweens = Xal::GetEngine().tweens;
     if (imageFade >= 0) tweens.Cancel(imageFade);
-    nextImage->SetTexture(art);
     nextImage->SetVisible(true);
     const Xal::Color color = nextImage->GetOwnColor();
     nextImage->SetColor(Xal::Color(0, color.R(), color.G(), color.B()));
     imageFade = tweens.FadeTo(nextImage, 1.0f, kImageFadeSeconds, 0.0f, [this, art](void*) {
         imageFade = -1;
         image->SetTexture(art);
+        image->SetVisible(true);
         SetArtSize(image->GetSize().x, image->GetSize().y);
         nextImage->SetVisible(false);
     });

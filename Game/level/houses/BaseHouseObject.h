@@ -41,6 +41,9 @@ public:
     void BeginTake() override;
     void Take() override;
     bool BlocksRoad() const override { return false; }
+    bool DescribesLists() const override { return false; }
+    // The cost of the repair (level 0) or of the upgrade, and what the house gives.
+    void AddDescriptionLines(int& row) override;
     void LoadExtra(const pugi::xml_node& element) override;
     void Save(pugi::xml_node& element) const override;
     int Update() override;
@@ -118,6 +121,8 @@ protected:
     // Seconds until the figure shows (positive) or hides (negative); 0: nothing pending.
     float figureDelay = 0.0f;
     int imageFade = -1;
+    // The picture the house shows now ("" before the first).
+    std::string shownArt;
 
 private:
     void Produce(float seconds);

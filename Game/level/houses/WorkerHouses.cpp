@@ -105,7 +105,8 @@ void CMainHouseObject::Take()
 
 void CMainHouseObject::AddDescriptionLines(int& row)
 {
-    if (CObjectDescriptionManager* panel = DescriptionPanel())
+    CBaseHouseObject::AddDescriptionLines(row);
+    if (CObjectDescriptionManager* panel = DescriptionPanel(); panel && row < CObjectDescriptionManager::kRowCount)
         panel->SetRowCaption(row++, CObjectDescriptionManager::kFreeText, "game_house_main_0_info_fence");
 }
 

@@ -79,7 +79,7 @@ std::string Defs()
            linear("tiles", "#d7734f", "#8a3a28") + linear("tilesDark", "#a8513a", "#6a2a1c") +
            linear("slate", "#7f91a3", "#46525f") + linear("slateDark", "#5d6b7a", "#323b45") +
            linear("grass", "#8fbe5a", "#4f7a3a", false) + linear("snow", "#ffffff", "#d5e2ee", false) +
-           linear("rock", "#b5ab98", "#6e6556") + linear("gold", "#ffe08a", "#a8741a") +
+           linear("rock", "#b5ab98", "#6e6556") + linear("earth", "#c9a577", "#8f6a44", false) + linear("gold", "#ffe08a", "#a8741a") +
            linear("steel", "#eef2f6", "#6f7a86") + linear("dark", "#3a2a1c", "#120c06", false) +
            "<radialGradient id=\"glow\"><stop offset=\"0\" stop-color=\"#fff3b0\"/><stop offset=\"0.5\" "
            "stop-color=\"#ff9a2a\"/><stop offset=\"1\" stop-color=\"#ff5a1a\" stop-opacity=\"0\"/></radialGradient>"
@@ -95,9 +95,15 @@ const char* RoofLight(Roof r) { return r == Roof::Thatch ? "url(#thatch)" : r ==
 const char* RoofDark(Roof r) { return r == Roof::Thatch ? "url(#thatchDark)" : r == Roof::Tiles ? "url(#tilesDark)" : "url(#slateDark)"; }
 
 // The ground under a house: a soft shadow down-right and a patch of grass or snow.
-void Ground(CPainter& p, float cx, float cy, float rx, float ry, bool winter)
+// A house drawn for every climate stands on trodden earth instead.
+void Ground(CPainter& p, float cx, float cy, float rx, float ry, bool winter, bool anyClimate = false)
 {
-    p.Ellipse(cx, cy, rx, ry, winter ? "url(#snow)" : "url(#grass)", 0.0f, "opacity=\"0.9\"");
+    p.Ellipse(cx, cy, rx, ry, anyClimate ? "url(#earth)" : winter ? "url(#snow)" : "url(#grass)", 0.0f,
+              "opacity=\"0.9\"");
+    if (anyClimate) {
+        p.Ellipse(cx + 8, cy + 2, rx * 0.8f, ry * 0.6f, kInk, 0.0f, "opacity=\"0.35\" filter=\"url(#soft)\"");
+        return;
+    }
     p.Ellipse(cx + 8, cy + 2, rx * 0.8f, ry * 0.6f, kInk, 0.0f, "opacity=\"0.35\" filter=\"url(#soft)\"");
     if (winter) return;
     for (int i = 0; i < 7; ++i) {
@@ -377,7 +383,7 @@ bool DrawHouse(const std::string& folder, int level, bool winter, SHousePicture&
     picture.height = folder == "guardian_tower" ? 210 : main ? 210 : 180;
     CPainter p;
     const float cx = float(picture.width) / 2.0f, base = float(picture.height) - 36.0f;
-    Ground(p, cx + 6, base + 8, float(picture.width) * 0.44f, 24, winter);
+    Ground(p, cx + 6, base + 8, float(picture.width) * 0.44f, 24, winter, folder == "tavern");
     const bool mine = folder == "stonemine" || folder == "ironmine" || folder == "goldmine";
     if (folder == "guardian_tower") DrawTower(p, cx, base, level, winter);
     else if (level == 0) DrawSite(p, cx - 10, base, main ? 120 : 100, winter);
