@@ -6,6 +6,7 @@
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/render/TextureManager.h"
+#include "Engine/render/TextureResource.h"
 #include "Engine/scene/ParticleObject.h"
 #include "Game/level/GameResourcesManager.h"
 #include "Game/level/LevelParts.h"
@@ -36,7 +37,11 @@ std::vector<CBaseHouseObject*>& Houses()
 // Whether a picture shows the placeholder (its file is missing; the loader said which).
 bool IsPlaceholder(const Xal::CGraphicsObject& image)
 {
-    return Xal::GetEngine().textures && image.GetTextureResource() == Xal::GetEngine().textures->PlaceholderResource();
+    if (!Xal::GetEngine().textures) return false;
+    const Xal::CTextureResource* shown = image.GetTextureResource();
+    const Xal::CTextureResource* placeholder = Xal::GetEngine().textures->PlaceholderResource();
+    // A picture that failed to load keeps its own resource with the placeholder's texture.
+    return !shown || shown == placeholder || shown->info.texture == placeholder->info.texture;
 }
 
 } // namespace

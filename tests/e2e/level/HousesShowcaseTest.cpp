@@ -36,10 +36,9 @@ TEST_P(HousesShowcase, EveryHouseLoadsWithItsArt)
 
     const Image image = ReadPng(shot);
     ASSERT_EQ(image.width, 1024);
-    // The level-3 mines of the second row: a grey rock face, not grass or snow.
-    const uint8_t* rock = image.At(-459 + 102 * 6, -80 - 5);
-    EXPECT_LT(std::abs(int(rock[0]) - int(rock[1])), 30);
-    EXPECT_LT(rock[2], 200);
+    // The tunnel of the level-3 quarry in the second row is dark, in both climates.
+    const uint8_t* tunnel = image.At(-459 + 102 * 6, -80 + 17);
+    for (int channel = 0; channel < 3; ++channel) EXPECT_LT(tunnel[channel], 90) << channel;
 }
 
 INSTANTIATE_TEST_SUITE_P(Climates, HousesShowcase, testing::Values(92, 93),

@@ -31,7 +31,9 @@ TEST(HouseArt, EveryHouseHasItsPictureAtEveryLevelInBothClimates)
     setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
     auto engine = velkar::BuildGameEngine(std::move(setup));
     ASSERT_TRUE(engine->Start());
-    auto exists = [&](const std::string& path) { return engine->atlases.Find(path) || engine->files->FileExists(path); };
+    auto exists = [&](const std::string& path) {
+        return engine->atlases.Find(path) || !engine->files->ReadFile(path, "rb").missing;
+    };
     for (const SReach& reach : kReach) {
         std::unique_ptr<velkar::CBasePathObject> made = velkar::CPathObjectFactory::Instance().Create(reach.type);
         auto* house = dynamic_cast<velkar::CBaseHouseObject*>(made.get());
