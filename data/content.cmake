@@ -7,6 +7,7 @@
 #   sounds/<path>.sfx               -> sounds/<path>.ogg     (xal-sfx)
 #   video/<path>.vid + video/art/*  -> video/<path>.ogg      (xal-video)
 #   text/strings.tsv                -> xml/strings.xml       (xal-strings)
+#   houses/pictures.txt             -> the houses' pictures  (xal-houses)
 # Each file is rebuilt only when its source or its tool changed. XAL_CONTENT_OUTPUTS lists
 # the staged files; the target game_content builds them all.
 
@@ -186,6 +187,20 @@ foreach(rel ${splash_sources})
   xal_loose_output(Branch/${png})
 endforeach()
 
+# Houses: every picture the manifest names, drawn by one run of xal-houses.
+set(house_manifest ${XAL_CONTENT_SRC}/houses/pictures.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${house_manifest})
+file(STRINGS ${house_manifest} house_lines REGEX "^[a-z]")
+set(house_outputs)
+foreach(line ${house_lines})
+  string(REGEX MATCH "^[^ ]+" out "${line}")
+  list(APPEND house_outputs ${out})
+endforeach()
+xal_content_command(OUTPUTS ${house_outputs}
+  COMMAND xal-houses ${house_manifest} ${XAL_STAGE_DIR}
+  DEPENDS ${house_manifest} xal-houses
+  COMMENT "houses")
+
 # Every staged file goes into the pack; the pack rule waits for this target.
 foreach(staged ${XAL_CONTENT_OUTPUTS})
   file(RELATIVE_PATH rel ${XAL_STAGE_DIR} ${staged})
@@ -193,3 +208,4 @@ foreach(staged ${XAL_CONTENT_OUTPUTS})
 endforeach()
 add_custom_target(game_content ALL DEPENDS ${XAL_CONTENT_OUTPUTS})
 set_property(GLOBAL APPEND PROPERTY XAL_PACK_TARGETS game_content)
+

@@ -166,7 +166,7 @@ protected:
     Xal::CSliderObject* progressBar = nullptr;
     std::vector<int> tweens;
 
-private:
+    // Runs Lua code with the object as "this"; empty code never runs.
     void RunScript(const std::string& code);
 };
 

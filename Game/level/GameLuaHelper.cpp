@@ -10,20 +10,33 @@
 #include "Game/level/objects/Reaper.h"
 #include "Game/level/objects/ScriptedObjects.h"
 #include "Game/level/LevelParts.h"
+#include "Game/level/ScriptClasses.h"
+#include "Game/meta/PlayerScript.h"
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/Sequence.h"
 #include "Game/level/Worker.h"
+#include "Game/level/houses/ProducingHouses.h"
+#include "Game/level/houses/WorkerHouses.h"
 
 namespace velkar {
 
-CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene) : scene(scene)
+CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene)
+    : scene(scene), inventory(std::make_unique<CGameInventory>()), boosters(std::make_unique<CGameBoosterManager>()),
+      dialog(std::make_unique<CGameDialog>()), tutorial(std::make_unique<CTutorialWindow>())
 {
     if (!Xal::HasEngine()) return;
     Xal::CScriptManager& scripts = Xal::GetEngine().scripts;
     scripts.RegisterClasses(RegisterGameScriptInterface);
     scripts.SetGlobal("g_GameHelper", this);
     scripts.SetGlobal("g_GameUpdater", scene.GetGameUpdater());
+    scripts.SetGlobal("g_GameInventory", inventory.get());
+    scripts.SetGlobal("g_BoostersManager", boosters.get());
+    scripts.SetGlobal("g_GameDialog", dialog.get());
+    scripts.SetGlobal("g_Tutorial", tutorial.get());
+    PublishCurrentPlayer(scripts);
 }
+
+CGameLuaHelper::~CGameLuaHelper() = default;
 
 CBasePathObject* CGameLuaHelper::CastToBasePathObject(Xal::CBaseObject* object) const
 {
@@ -33,6 +46,21 @@ CBasePathObject* CGameLuaHelper::CastToBasePathObject(Xal::CBaseObject* object) 
 CReaperObject* CGameLuaHelper::CastToReaperObject(Xal::CBaseObject* object) const
 {
     return dynamic_cast<CReaperObject*>(object);
+}
+
+CBaseHouseObject* CGameLuaHelper::CastToBaseHouseObject(Xal::CBaseObject* object) const
+{
+    return dynamic_cast<CBaseHouseObject*>(object);
+}
+
+CMainHouseObject* CGameLuaHelper::CastToMainHouseObject(Xal::CBaseObject* object) const
+{
+    return dynamic_cast<CMainHouseObject*>(object);
+}
+
+CMarketHouseObject* CGameLuaHelper::CastToMarketHouseObject(Xal::CBaseObject* object) const
+{
+    return dynamic_cast<CMarketHouseObject*>(object);
 }
 
 CRepairedLuaObject* CGameLuaHelper::CastToRepaired(Xal::CBaseObject* object) const
@@ -106,6 +134,36 @@ void CGameLuaHelper::AddThiefPoint(GamePoint* point, const std::string& name)
 void CGameLuaHelper::RemoveThiefPoint(const std::string& name) { scene.RemoveThiefPoint(name); }
 
 void CGameLuaHelper::UnlockCraft(const std::string& recipe) { scene.UnlockCraft(recipe); }
+
+void CGameLuaHelper::ShowNewCraft(int entry)
+{
+    Xal::Info("Craft: entry %d shown", entry);
+    LevelParts().windows->OpenCraftWindow(scene);
+}
+
+void CGameLuaHelper::ShowCutscene(const std::string& file, Xal::CCallbackLUAAction* atEnd)
+{
+    LevelParts().windows->PlayCutscene(scene, file, LaterCallback(atEnd));
+}
+
+CMinigameBase* CGameLuaHelper::CreateMinigame(const std::string& name, Xal::CCallbackLUAAction* atEnd)
+{
+    static const std::map<std::string, const char*> kWindows = {
+        {"minigame_spear", "Spear"}, {"minigame_ship", "Ship"},          {"minigame_star", "Star"},
+        {"minigame_differences", "Differences"}, {"minigame_final", "FinalFight"}, {"minigame_swap", "Swap"}};
+    const auto window = kWindows.find(name);
+    if (window == kWindows.end()) {
+        Xal::Info("CreateMinigame: no minigame \"%s\"", name.c_str());
+        return nullptr;
+    }
+    auto* game = new CMinigameBase(window->second);
+    game->SetId(window->second);
+    game->standIn = true;
+    game->SetCallback(atEnd);
+    Xal::CBaseObject* container = scene.GetChild("minigame_container", true);
+    (container ? container : static_cast<Xal::CBaseObject*>(&scene))->AddChild(game);
+    return game;
+}
 
 void CGameLuaHelper::HideResource(Xal::CBaseObject* object)
 {

@@ -3,6 +3,7 @@
 #include "Engine/core/LifeSignal.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,21 @@ struct lua_State;
 
 namespace Xal {
 class CBaseObject;
-}
+class CCallbackLUAAction;
+} // namespace Xal
 
 namespace velkar {
 
 struct GamePoint;
+class CBaseHouseObject;
+class CGameBoosterManager;
+class CGameDialog;
+class CGameInventory;
+class CMinigameBase;
+class CTutorialWindow;
 class CBasePathObject;
+class CMainHouseObject;
+class CMarketHouseObject;
 class CGuardian;
 class CPerson;
 class CReaperObject;
@@ -29,11 +39,15 @@ public:
     // Registers the game's script classes once per script state, then sets the globals of
     // this level ("g_GameHelper", "g_GameUpdater").
     explicit CGameLuaHelper(CSceneVelkar& scene);
+    ~CGameLuaHelper();
 
     // Casts of objects that scripts find as plain base objects; an object of another class
     // gives nil.
     CBasePathObject* CastToBasePathObject(Xal::CBaseObject* object) const;
     CReaperObject* CastToReaperObject(Xal::CBaseObject* object) const;
+    CBaseHouseObject* CastToBaseHouseObject(Xal::CBaseObject* object) const;
+    CMainHouseObject* CastToMainHouseObject(Xal::CBaseObject* object) const;
+    CMarketHouseObject* CastToMarketHouseObject(Xal::CBaseObject* object) const;
     CRepairedLuaObject* CastToRepaired(Xal::CBaseObject* object) const;
     CPerson* CastToPerson(Xal::CBaseObject* object) const;
     CWorker* CastToWorker(Xal::CBaseObject* object) const;
@@ -56,6 +70,12 @@ public:
     void AddThiefPoint(GamePoint* point, const std::string& name);
     void RemoveThiefPoint(const std::string& name);
     void UnlockCraft(const std::string& recipe);
+    // Opens the craft window on that entry.
+    void ShowNewCraft(int entry);
+    // Plays a cut scene over the level; the callback runs at its end.
+    void ShowCutscene(const std::string& file, Xal::CCallbackLUAAction* atEnd);
+    // A minigame window by name ("minigame_swap"...) in "minigame_container"; nil for an unknown name.
+    CMinigameBase* CreateMinigame(const std::string& name, Xal::CCallbackLUAAction* atEnd);
     // Shrinks an object a little, then away while it fades out.
     void HideResource(Xal::CBaseObject* object);
 
@@ -66,6 +86,11 @@ private:
     CSceneVelkar& scene;
     Xal::CLifeSignal lifeSignal;
     std::map<std::string, CGuardian*> guardians; // children of "sortable"
+    // The script objects of parts that are not built yet.
+    std::unique_ptr<CGameInventory> inventory;
+    std::unique_ptr<CGameBoosterManager> boosters;
+    std::unique_ptr<CGameDialog> dialog;
+    std::unique_ptr<CTutorialWindow> tutorial;
 };
 
 // The game's classes and constants in a script state (once per state).

@@ -126,6 +126,8 @@ public:
     const std::string& GetStartupScript() const { return startupScript; }
     Xal::CBaseObject* GetSortable() const { return sortable; }
     const std::vector<CWorker*>& Workers() const { return workers; }
+    // A worker a house made (dwarf, taxers, valdors, thief) joins the level's workers.
+    void AdoptWorker(CWorker* worker) { workers.push_back(worker); }
     const std::vector<CBasePathObject*>& Objects() const { return roads.objects; }
     CBasePathObject* GetMainHouse() const { return mainHouse; }
     CGameLuaHelper* GetScriptHelper() const { return scriptHelper.get(); }

@@ -2,6 +2,8 @@
 
 #include "Engine/core/Engine.h"
 #include "Game/level/BasePathObject.h"
+#include "Game/level/SceneVelkar.h"
+#include "Game/level/houses/ElevatorHouse.h"
 
 namespace velkar {
 
@@ -17,6 +19,18 @@ bool IWorkerWorld::IsHouse(const CBasePathObject& object) const
 {
     const int category = object.GetCategory();
     return category != CBasePathObject::Ordinary && category != CBasePathObject::ValdorTarget;
+}
+
+int IWorkerWorld::MainHouseLevel() const
+{
+    const CSceneVelkar* scene = CSceneVelkar::Current();
+    const auto* house = scene ? dynamic_cast<const CBaseHouseObject*>(scene->GetMainHouse()) : nullptr;
+    return house ? house->GetLevel() : 0;
+}
+
+bool IWorkerWorld::RequestLift(CBasePathObject& elevator, CPerson& person, bool up, int destination)
+{
+    return CElevatorHouseObject::TakeRequest(elevator, person, up, destination);
 }
 
 void IWorkerWorld::PlaySound(const std::string& name)

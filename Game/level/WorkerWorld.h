@@ -37,12 +37,12 @@ public:
     // A worker went inside its house (faces and at-home marks of the houses).
     virtual void OnWorkerHome(CWorker&) {}
     // The main house's level: at 5 the ordinary workers wait next to it.
-    virtual int MainHouseLevel() const { return 0; }
+    virtual int MainHouseLevel() const;
     // The current player's voice option.
     virtual bool IsVoiceOn() const { return true; }
 
     // An elevator takes a lift request; false leaves the ride to the person itself.
-    virtual bool RequestLift(CBasePathObject&, CPerson&, bool /*up*/, int /*destination*/) { return false; }
+    virtual bool RequestLift(CBasePathObject& elevator, CPerson& person, bool up, int destination);
 
     virtual void PlaySound(const std::string& name);
 };

@@ -1,5 +1,8 @@
 #include "Game/level/objects/LevelEconomy.h"
 
+#include "Game/level/GameTasks.h"
+#include "Game/level/SceneVelkar.h"
+
 namespace velkar {
 
 int ILevelEconomy::GetResource(int kind) const
@@ -23,6 +26,12 @@ void ILevelEconomy::AddInventory(const std::string& item, int amount)
     int& count = inventory[item];
     count += amount;
     if (count <= 0) inventory.erase(item);
+}
+
+void ILevelEconomy::CreditGoal(int kind, int amount)
+{
+    if (CSceneVelkar* scene = CSceneVelkar::Current(); scene && scene->GetGameTasks())
+        scene->GetGameTasks()->CompleteTask(kind, amount);
 }
 
 std::unique_ptr<ILevelEconomy>& Economy()

@@ -36,6 +36,9 @@ public:
     // The goal of clearing the road: one more obstacle in the level, one cleared.
     virtual void AddObstacle() { ++obstacles; }
     virtual void CreditCleanRoad() { ++cleared; }
+    // Progress on a goal of that kind (a house's first build); the stand-in credits the
+    // current level's goals.
+    virtual void CreditGoal(int kind, int amount);
     // The player's order on an object, with its order kind; the stand-in queues nothing.
     virtual void PlaceOrder(CBasePathObject&, int) {}
     // Whether the booster "pendant" was used (pumpkins regrow fast).

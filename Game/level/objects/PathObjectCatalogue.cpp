@@ -1,6 +1,9 @@
 #include "Game/level/objects/PathObjectCatalogue.h"
 
 #include "Game/level/PathObjectFactory.h"
+#include "Game/level/houses/ElevatorHouse.h"
+#include "Game/level/houses/ProducingHouses.h"
+#include "Game/level/houses/WorkerHouses.h"
 #include "Game/level/objects/Obstacles.h"
 #include "Game/level/objects/Reaper.h"
 #include "Game/level/objects/Resources.h"
@@ -56,6 +59,20 @@ const std::vector<SEntry>& Catalogue()
         {"game_scripted_person", Make<CPersonLuaObject>()},
         {"game_scripted_transportable", Make<CTransportableLuaObject>()},
         {"game_person_reaper", Make<CReaperObject>()},
+        {"game_house_main", Make<CMainHouseObject>()},
+        {"game_house_bakery", Make<CBakeryHouseObject>()},
+        {"game_house_sawmill", Make<CSawmillHouseObject>()},
+        {"game_house_stonemine", Make<CStoneMineHouseObject>()},
+        {"game_house_ironmine", Make<CIronMineHouseObject>()},
+        {"game_house_goldmine", Make<CGoldMineHouseObject>()},
+        {"game_house_market", Make<CMarketHouseObject>()},
+        {"game_house_tax_house", Make<CTaxHouseObject>()},
+        {"game_house_taxer", Make<CTaxerHouseObject>()},
+        {"game_house_barracks", Make<CBarracksHouseObject>()},
+        {"game_house_blacksmith", Make<CBlacksmithHouseObject>()},
+        {"game_house_guardsman", Make<CGuardsmanHouseObject>()},
+        {"game_house_elevator", Make<CElevatorHouseObject>()},
+        {"game_house_tavern", Make<CTavernHouseObject>()},
     };
     return entries;
 }

@@ -63,8 +63,11 @@ TEST(RoadObjectArt, EveryTypeLoadsItsOwnArtInBothClimates)
             const bool scripted = object->GetResourceId().find("game_scripted_") == 0;
             EXPECT_GE(pictures, scripted ? 5 : 6) << object->GetId();
         }
-        for (const std::string& type : velkar::PathObjectTypeNames())
+        // Houses have their own showcase (levels 92 and 93).
+        for (const std::string& type : velkar::PathObjectTypeNames()) {
+            if (type.rfind("game_house_", 0) == 0) continue;
             EXPECT_EQ(types.count(type), 1u) << type << " in level " << level;
+        }
         engine->Shutdown();
     }
 }

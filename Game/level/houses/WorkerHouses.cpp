@@ -1,0 +1,254 @@
+#include "Game/level/houses/WorkerHouses.h"
+
+#include "Engine/actions/MoveActions.h"
+#include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/XmlAttributes.h"
+#include "Engine/scene/GraphicsObject.h"
+#include "Game/level/SceneVelkar.h"
+#include "Game/level/Worker.h"
+#include "Game/level/objects/DescriptionManager.h"
+#include "Game/level/objects/LevelEconomy.h"
+
+#include <random>
+
+namespace velkar {
+
+namespace {
+
+constexpr float kFaceSpacing = 22.0f;
+constexpr float kFaceScale = 0.8f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr const char* kParachuteGoods[] = {"food", "wood", "stone", "iron", "gold"};
+
+std::string FaceArt(int workerType) { return "images/buildings/faces/face_" + std::to_string(workerType) + ".png"; }
+
+// A row of worker faces above the house, hidden until their workers are unlocked.
+std::vector<Xal::CGraphicsObject*> MakeFaces(CBasePathObject& house, const std::vector<int>& types, float above,
+                                             Xal::CGraphicsObject* (*add)(CBasePathObject&, const std::string&,
+                                                                          const std::string&))
+{
+    std::vector<Xal::CGraphicsObject*> made;
+    const float left = -kFaceSpacing * float(types.size() - 1) / 2.0f;
+    for (size_t i = 0; i < types.size(); ++i) {
+        Xal::CGraphicsObject* face = add(house, "Face" + std::to_string(i), FaceArt(types[i]));
+        face->SetPositionF(left + kFaceSpacing * float(i), above, 0.0f);
+        face->SetScaleF(kFaceScale, kFaceScale, 1.0f);
+        face->SetLayer(CBaseHouseObject::kMarkerLayer - 1);
+        face->SetVisible(false);
+        made.push_back(face);
+    }
+    return made;
+}
+
+float FaceRowY(const CBasePathObject& house) { return -house.GetSize().y / 2.0f + 6.0f; }
+
+} // namespace
+
+// The faces are made by the house classes, which may call the protected AddImage.
+struct SFaceMaker : CBasePathObject {
+    static Xal::CGraphicsObject* Add(CBasePathObject& house, const std::string& name, const std::string& art)
+    {
+        return (house.*(&SFaceMaker::AddImage))(name, art);
+    }
+};
+
+CMainHouseObject::CMainHouseObject() : CBaseHouseObject("main", kMaxLevel)
+{
+    category = MainHouse;
+    productionMode = kScriptedProduction;
+}
+
+int CMainHouseObject::GetOrderKind() const
+{
+    if (!isMain) return taken ? kNoOrder : kPickUp;
+    return CBaseHouseObject::GetOrderKind();
+}
+
+void CMainHouseObject::LoadExtra(const pugi::xml_node& element)
+{
+    isMain = Xal::Attr::Bool(element, "is_main", true);
+    CBaseHouseObject::LoadExtra(element);
+    faces = MakeFaces(*this, {kHeroine, kAtos, kPortos, kAramis}, FaceRowY(*this), &SFaceMaker::Add);
+    if (!isMain) return;
+    // A house loaded at a level has already unlocked the workers of its levels.
+    if (CSceneVelkar* scene = CSceneVelkar::Current())
+        for (size_t i = 1; i < scene->Workers().size() && int(i) < level && i <= size_t(kAramis); ++i)
+            if (scene->Workers()[i]->GetJob() == CWorker::Locked) scene->Workers()[i]->SetJob(CWorker::Hidden);
+    RefreshFaces();
+}
+
+void CMainHouseObject::RefreshFaces()
+{
+    const CSceneVelkar* scene = CSceneVelkar::Current();
+    for (size_t i = 0; i < faces.size(); ++i) {
+        bool unlocked = isMain && (i == 0 || int(i) < level);
+        if (scene && i < scene->Workers().size()) unlocked = isMain && scene->Workers()[i]->GetJob() != CWorker::Locked;
+        faces[i]->SetVisible(unlocked);
+    }
+}
+
+void CMainHouseObject::Take()
+{
+    if (!isMain) {
+        CBasePathObject::Take();
+        if (Xal::HasEngine())
+            Track(Xal::GetEngine().tweens.FadeTo(this, 0.0f, kFadeSeconds, 0.0f, [this](void*) { SetVisible(false); }));
+        return;
+    }
+    if (CSceneVelkar* scene = CSceneVelkar::Current(); scene && level >= 0 && size_t(level) < scene->Workers().size())
+        if (CWorker* worker = scene->Workers()[size_t(level)]; worker->GetJob() == CWorker::Locked)
+            worker->SetJob(CWorker::Hidden);
+    CBaseHouseObject::Take();
+    RefreshFaces();
+}
+
+void CMainHouseObject::AddDescriptionLines(int& row)
+{
+    CBaseHouseObject::AddDescriptionLines(row);
+    if (CObjectDescriptionManager* panel = DescriptionPanel(); panel && row < CObjectDescriptionManager::kRowCount)
+        panel->SetRowCaption(row++, CObjectDescriptionManager::kFreeText, "game_house_main_0_info_fence");
+}
+
+CBasePathObject& CMainHouseObject::ParachutePoint()
+{
+    if (parachutePoint) return *parachutePoint;
+    auto* made = new CBasePathObject("ParachutePoint");
+    made->SetVisible(false);
+    made->SetPosition(GetPosition());
+    (GetParent() ? GetParent() : this)->AddChild(made);
+    parachutePoint = made;
+    return *made;
+}
+
+void CMainHouseObject::SetParachutePos(float x, float y) { ParachutePoint().SetPositionF(x, y, 0.0f); }
+
+void CMainHouseObject::AddParachuteQueue(const std::string& resource) { parachuteQueue.push_back(resource); }
+
+void CMainHouseObject::StartParachuteDrop()
+{
+    CBasePathObject& landing = ParachutePoint();
+    Xal::CBaseObject* parent = landing.GetParent();
+    auto* chute = new Xal::CGraphicsObject("Parachute");
+    chute->SetHotSpot(Xal::HS_MID);
+    chute->SetTexture(kParachuteArt);
+    const Xal::Vector at = landing.GetPosition();
+    chute->SetPositionF(at.x, at.y - kParachuteDrop, 0.0f);
+    chute->SetLayer(kMarkerLayer + int(at.y));
+    parent->AddChild(chute);
+    if (!Xal::HasEngine()) {
+        LandParachute();
+        chute->Destroy();
+        return;
+    }
+    Xal::GetEngine().tweens.MoveTo(chute, at.x, at.y, kParachuteSeconds, 0.0f, [this, chute](void*) {
+        LandParachute();
+        chute->Destroy();
+    });
+}
+
+void CMainHouseObject::LandParachute()
+{
+    static std::mt19937 random{std::random_device{}()};
+    std::string name;
+    if (!parachuteQueue.empty()) {
+        name = parachuteQueue.front();
+        parachuteQueue.pop_front();
+    } else {
+        name = kParachuteGoods[std::uniform_int_distribution<int>(0, 4)(random)];
+    }
+    const int kind = ParseResourceKind(name);
+    if (kind < kFood || kind > kGold) {
+        Xal::Info("Parachute: \"%s\" is no resource; nothing landed", name.c_str());
+        return;
+    }
+    ILevelEconomy& economy = *Economy();
+    economy.ShowPopup(ParachutePoint(), {kind, kParachuteAmount, name}, kParachuteAmount);
+    economy.AddResource(kind, kParachuteAmount);
+}
+
+CWorkerHouseObject::CWorkerHouseObject(const char* folder, int workerType, int count)
+    : CBaseHouseObject(folder), workerType(workerType), count(count)
+{
+}
+
+void CWorkerHouseObject::LoadExtra(const pugi::xml_node& element)
+{
+    CSceneVelkar* scene = CSceneVelkar::Current();
+    for (int i = 0; i < count; ++i) {
+        auto* worker = new CWorker("Worker", scene ? &scene->Roads() : nullptr);
+        worker->SetType(workerType);
+        worker->SetHomePoint(Xal::Attr::Int(element, "point"));
+        worker->SetCurrentPoint(Xal::Attr::Int(element, "point"));
+        worker->PlaceOnRoute({Xal::Attr::Float(element, "x"), Xal::Attr::Float(element, "y"), 0.0f});
+        worker->SetJob(CWorker::Locked);
+        if (scene) {
+            (scene->GetSortable() ? scene->GetSortable() : static_cast<Xal::CBaseObject*>(scene))->AddChild(worker);
+            scene->AdoptWorker(worker);
+        } else {
+            AddChild(worker);
+        }
+        residents.push_back(worker);
+    }
+    CBaseHouseObject::LoadExtra(element);
+    faces = MakeFaces(*this, std::vector<int>(size_t(count), workerType), FaceRowY(*this), &SFaceMaker::Add);
+    UnlockResidents();
+}
+
+void CWorkerHouseObject::SetLevelInternal(int n, bool silent)
+{
+    CBaseHouseObject::SetLevelInternal(n, silent);
+    UnlockResidents();
+}
+
+void CWorkerHouseObject::UnlockResidents()
+{
+    const int unlocked = UnlockedCount();
+    for (size_t i = 0; i < residents.size(); ++i)
+        if (int(i) < unlocked && residents[i]->GetJob() == CWorker::Locked) residents[i]->SetJob(CWorker::Hidden);
+    for (size_t i = 0; i < faces.size(); ++i) faces[i]->SetVisible(int(i) < unlocked);
+}
+
+CTaxerHouseObject::CTaxerHouseObject() : CWorkerHouseObject("taxer", kTaxer, 3) {}
+
+int CTaxerHouseObject::UnlockedCount() const { return std::min(level, int(residents.size())); }
+
+CBarracksHouseObject::CBarracksHouseObject() : CWorkerHouseObject("barracks", kValdor, 3) {}
+
+CBlacksmithHouseObject::CBlacksmithHouseObject() : CWorkerHouseObject("blacksmith", kDwarf, 1) {}
+
+CGuardsmanHouseObject::CGuardsmanHouseObject() : CBaseHouseObject("guardian_tower")
+{
+    category = GuardsmanHouse;
+    productionMode = kNoProduction;
+}
+
+void CGuardsmanHouseObject::LoadExtra(const pugi::xml_node& element)
+{
+    CBaseHouseObject::LoadExtra(element);
+    // The valdors' order needs no cost and no marker: the tower is stormed, not built.
+    readyMarker->SetVisible(false);
+    unreadyMarker->SetVisible(false);
+    maxLevel = level;
+}
+
+void CGuardsmanHouseObject::Take()
+{
+    CBasePathObject::Take();
+    PlayLevelUp();
+}
+
+CTavernHouseObject::CTavernHouseObject() : CBaseHouseObject("tavern") { productionMode = kNoProduction; }
+
+std::string CTavernHouseObject::LevelImage(int n) const
+{
+    return "images/buildings/tavern/level_" + std::to_string(n) + ".png";
+}
+
+void CTavernHouseObject::Take()
+{
+    level = 0;
+    CBaseHouseObject::Take();
+}
+
+} // namespace velkar
