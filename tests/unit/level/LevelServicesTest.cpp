@@ -1,0 +1,238 @@
+#include "Engine/core/Utf.h"
+#include "Engine/scene/GraphicsObject.h"
+#include "Engine/text/LabelObject.h"
+#include "Game/level/BasePathObject.h"
+#include "Game/level/GameResourcesManager.h"
+#include "Game/level/GameTasks.h"
+#include "Game/level/LevelServices.h"
+#include "Game/level/PathObjectFactory.h"
+#include "Game/level/Worker.h"
+#include "Game/level/objects/LevelEconomy.h"
+#include "tests/unit/level/LevelTestSupport.h"
+#include "tests/unit/script/ScriptTestSupport.h"
+#include "tools/autoplay/PlayChooser.h"
+
+#include <pugixml.hpp>
+
+namespace {
+
+using velkar::CBasePathObject;
+using velkar::CLevelServices;
+
+// A pile the workers carry home: 5 wood, 2 food to order.
+class CTestPile : public CBasePathObject {
+public:
+    int GetOrderKind() const override { return kPickUp; }
+    void LoadExtra(const pugi::xml_node&) override
+    {
+        SupplyGiveList({{velkar::kWood, 5, "wood"}});
+        SetArtSize(40.0f, 40.0f);
+        SetClickable(true);
+    }
+};
+
+// A stone on the road that counts for the clean-road goal.
+class CTestObstacle : public CBasePathObject {
+public:
+    int GetOrderKind() const override { return kBreakAndCarry; }
+    void LoadExtra(const pugi::xml_node&) override
+    {
+        workDuration = 0.5f;
+        velkar::Economy()->AddObstacle();
+        SetArtSize(40.0f, 40.0f);
+        SetClickable(true);
+    }
+    void Take() override
+    {
+        CBasePathObject::Take();
+        velkar::Economy()->CreditCleanRoad();
+    }
+};
+
+// The line 0 - 1 - 2 - 3 - 4 with the end point on 4 and the main house (not an object of the
+// game) on 0, below the test HUD's elements.
+std::string Roads(const std::string& objects, const std::string& startup)
+{
+    return R"xml(<config startup=")xml" + startup + R"xml("/>
+<points>
+  <point id="0" x="-200" y="150"/><point id="1" x="-100" y="150"/><point id="2" x="0" y="150"/>
+  <point id="3" x="100" y="150"/><point id="4" x="200" y="150" script_init="g_GameHelper:RegisterEndPoint(g_Point)"/>
+</points>
+<pairs><pair p1="0" p2="1"/><pair p1="1" p2="2"/><pair p1="2" p2="3"/><pair p1="3" p2="4"/></pairs>
+<objects><object id="Home" resource_id="services_test_house" point="0" x="-200" y="150" is_main="true"/>)xml" +
+           objects + "</objects>";
+}
+
+class LevelServicesTest : public testing::Test, protected testsupport::LevelFixture {
+protected:
+    LevelServicesTest()
+    {
+        auto& factory = velkar::CPathObjectFactory::Instance();
+        factory.Register("services_test_pile", [] { return std::make_unique<CTestPile>(); });
+        factory.Register("game_obstacle_services_test", [] { return std::make_unique<CTestObstacle>(); });
+    }
+    // Loads level 8 with the objects and the startup script, and starts it.
+    std::string Start(const std::string& objects, const std::string& startup = "g_GameResources:Init(0, 0, 0, 0, 0)")
+    {
+        WriteLevel(8, Roads(objects, startup));
+        const std::string out = Load(8);
+        ClickCatcher();
+        for (int i = 0; i < 15; ++i) Frame(40); // the opening fade takes clicks for a while
+        return out;
+    }
+    CBasePathObject& Get(const std::string& id)
+    {
+        for (CBasePathObject* object : scene->Objects())
+            if (object->GetId() == id) return *object;
+        throw std::runtime_error("no object " + id);
+    }
+    // A player's click on the object's picture, through the scene's input routing.
+    void Click(const std::string& id)
+    {
+        engine->input.mouse = autoplay::PictureCentre(Get(id));
+        // The first move may only take the mouse off the object it was over.
+        scene->OnMouseMove();
+        scene->OnMouseMove();
+        scene->OnMouseDown(0);
+        scene->OnMouseUp(0);
+    }
+    void Run(int frames)
+    {
+        for (int i = 0; i < frames; ++i) Frame(40);
+    }
+    CLevelServices& Services() { return *scene->GetServices(); }
+    int Wood() { return scene->GetResources()->Get(velkar::kWood); }
+    std::vector<Xal::CGraphicsObject*> Arrows()
+    {
+        std::vector<Xal::CGraphicsObject*> found;
+        Xal::CBaseObject* layer = scene->GetSortable();
+        for (size_t i = 0; i < layer->ChildCount(); ++i)
+            if (auto* arrow = dynamic_cast<Xal::CGraphicsObject*>(layer->ChildAt(i)); arrow && arrow->GetId() == "Arrow")
+                found.push_back(arrow);
+        return found;
+    }
+};
+
+TEST_F(LevelServicesTest, WithoutAMainHouseTheWorkersLiveOnItsPoint)
+{
+    const std::string out = Start("");
+    EXPECT_NE(out.find("the main house is not loaded"), std::string::npos) << out;
+    const velkar::CWorker& first = *scene->Workers()[0];
+    EXPECT_EQ(first.GetCurrentPoint(), 0);
+    EXPECT_EQ(first.MainHousePoint(), 0);
+    EXPECT_EQ(Services().HomePoint(velkar::WorkerFamily::Ordinary), 0);
+}
+
+TEST_F(LevelServicesTest, AClickedPileIsCarriedHomeAndCounted)
+{
+    Start(R"(<object id="Pile" resource_id="services_test_pile" point="2" x="0" y="150"/>)",
+          "g_GameResources:Init(0, 0, 0, 0, 0)\ng_GameTasks:AddTask(E_TASK_WOOD, 20)");
+    Click("Pile");
+    EXPECT_EQ(Services().OrdersPlaced(), 1);
+    ASSERT_TRUE(Services().IsQueued(Get("Pile")));
+    Run(1); // the arrow joins the level on its next update
+    const std::vector<Xal::CGraphicsObject*> arrows = Arrows();
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0]->GetLayer(), CLevelServices::kArrowLayer);
+    Run(9);
+    EXPECT_FLOAT_EQ(arrows[0]->GetScale().x, CLevelServices::kArrowScale);
+    EXPECT_EQ(scene->Workers()[0]->GetTarget(), &Get("Pile"));
+    for (int i = 0; i < 400 && Wood() == 0; ++i) Frame(40);
+    EXPECT_EQ(Wood(), 5);
+    EXPECT_EQ(scene->GetGameTasks()->Tasks()[0].progress, 5);
+    EXPECT_FALSE(Services().IsQueued(Get("Pile")));
+    EXPECT_NE(scene->GetSortable()->GetChild("PopUp_Image", false), nullptr);
+    Run(20);
+    EXPECT_TRUE(Arrows().empty());
+    EXPECT_TRUE(scene->Workers()[0]->IsFree());
+}
+
+struct SRefusalCase {
+    const char* name;
+    const char* objects;
+    const char* first;  // clicked first, when not empty
+    const char* second; // the refused click
+    const char* reason;
+};
+
+class OrderRefusals : public LevelServicesTest, public testing::WithParamInterface<SRefusalCase> {};
+
+TEST_P(OrderRefusals, AreShownCountedAndTakeNothing)
+{
+    const SRefusalCase& c = GetParam();
+    Start(c.objects, "g_GameResources:Init(0, 0, 0, 0, 0)");
+    if (*c.first) {
+        Click(c.first);
+        Run(1); // a worker takes the order
+    }
+    const int placed = Services().OrdersPlaced();
+    Click(c.second);
+    EXPECT_EQ(Services().OrdersPlaced(), placed);
+    EXPECT_EQ(Services().Refusals().at(c.reason), 1);
+    EXPECT_FALSE(Services().IsQueued(Get(c.second)));
+    EXPECT_EQ(Wood(), 0);
+    Xal::CBaseObject* panel = scene->GetChild("DescriptionManager", true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OrderRefusals,
+    testing::Values(
+        SRefusalCase{"EveryWorkerBusy",
+                     R"(<object id="A" resource_id="services_test_pile" point="1" x="-100" y="150"/>
+                        <object id="B" resource_id="services_test_pile" point="1" x="-100" y="250"/>)",
+                     "A", "B", "no_free_worker"},
+        SRefusalCase{"BehindAnObstacle",
+                     R"(<object id="Stone" resource_id="game_obstacle_services_test" point="2" x="0" y="150"/>
+                        <object id="Far" resource_id="services_test_pile" point="3" x="100" y="150"/>)",
+                     "", "Far", "path_blocked"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelServicesTest, TheLastGoalEndsTheLevelWithOrdersStillQueued)
+{
+    profile->mode = velkar::kModeMulticlick;
+    Start(R"(<object id="Near" resource_id="game_obstacle_services_test" point="1" x="-100" y="150"/>
+             <object id="Pile" resource_id="services_test_pile" point="0" x="-200" y="250"/>)",
+          "g_GameResources:Init(0, 0, 0, 0, 0)\ng_GameTasks:AddTask(E_TASK_CLEAN_ROAD, 1)");
+    Click("Near");
+    Click("Pile");
+    EXPECT_EQ(Services().OrdersPlaced(), 2);
+    for (int i = 0; i < 400 && !scene->IsLevelFinished(); ++i) Frame(40);
+    ASSERT_TRUE(scene->IsLevelFinished());
+    EXPECT_TRUE(Services().IsQueued(Get("Pile")));
+    // Clicks no longer place orders; the workers walk to the end and the level is won.
+    Click("Pile");
+    EXPECT_EQ(Services().OrdersPlaced(), 2);
+    for (int i = 0; i < 400 && !scene->GetChild("level_won", false); ++i) Frame(40);
+    auto* won = dynamic_cast<Xal::CLabelObject*>(scene->GetChild("level_won", false));
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(Xal::Utf16ToUtf8(won->GetText()), std::to_string(scene->StarRating()));
+    EXPECT_EQ(scene->Workers()[0]->GetCurrentPoint(), 4);
+}
+
+TEST_F(LevelServicesTest, AnOrderOnAnObjectAScriptRemovedIsDropped)
+{
+    profile->mode = velkar::kModeMulticlick;
+    Start(R"(<object id="A" resource_id="services_test_pile" point="1" x="-100" y="150"/>
+             <object id="B" resource_id="services_test_pile" point="1" x="-100" y="250"/>)");
+    Click("A");
+    Click("B");
+    ASSERT_EQ(Services().Orders().Entries().size(), 2u);
+    Run(2);
+    testing::internal::CaptureStdout();
+    testsupport::ScriptRunner runner(engine->scripts);
+    EXPECT_EQ(runner.Script("this:Destroy()", &Get("A")), "");
+    EXPECT_EQ(runner.Script("this:Destroy()", &Get("B")), "");
+    Run(2);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("order is dropped"), std::string::npos) << out;
+    EXPECT_TRUE(Services().Orders().Entries().empty());
+    EXPECT_TRUE(scene->Objects().empty());
+    // The level goes on: the worker is back and free.
+    Run(200);
+    EXPECT_TRUE(scene->Workers()[0]->IsFree());
+    EXPECT_FALSE(scene->IsLevelFinished());
+}
+
+} // namespace
