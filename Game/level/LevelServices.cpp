@@ -153,8 +153,17 @@ void CLevelServices::DropRemovedObjects()
 void CLevelServices::Update()
 {
     DropRemovedObjects();
-    // Once the level is won the workers walk to its end; what is still queued stays there.
-    if (!scene.IsLevelFinished()) orders.Update();
+    if (!scene.IsLevelFinished()) {
+        orders.Update();
+        return;
+    }
+    // The workers walk to the level's end instead of finishing their jobs: those orders are
+    // over. What nobody took yet stays queued.
+    std::vector<const IOrderObject*> served;
+    for (const auto& entry : orders.Entries())
+        if (entry->IsAssigned()) served.push_back(entry->object);
+    for (const IOrderObject* object : served) orders.RemoveEntry(*object);
+    jobs.clear();
 }
 
 bool CLevelServices::IsLevelFinished() const { return scene.IsLevelFinished(); }

@@ -200,6 +200,9 @@ TEST_F(LevelServicesTest, TheLastGoalEndsTheLevelWithOrdersStillQueued)
     EXPECT_EQ(Services().OrdersPlaced(), 2);
     for (int i = 0; i < 400 && !scene->IsLevelFinished(); ++i) Frame(40);
     ASSERT_TRUE(scene->IsLevelFinished());
+    Run(1);
+    // The order being served is over; the one nobody took stays.
+    EXPECT_FALSE(Services().IsQueued(Get("Near")));
     EXPECT_TRUE(Services().IsQueued(Get("Pile")));
     // Clicks no longer place orders; the workers walk to the end and the level is won.
     Click("Pile");
