@@ -189,6 +189,37 @@ INSTANTIATE_TEST_SUITE_P(
                      "", "Far", "path_blocked"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SSecondClickCase {
+    const char* name;
+    int framesBetween; // the worker starts on the next update
+    int foodAfter;
+    bool queuedAfter;
+};
+
+class SecondClickOnAPile : public LevelServicesTest, public testing::WithParamInterface<SSecondClickCase> {};
+
+TEST_P(SecondClickOnAPile, TakesBackAnOrderOnlyBeforeTheWorkerStarts)
+{
+    const SSecondClickCase& c = GetParam();
+    pugi::xml_document config;
+    config.load_string(R"(<config><element id="services_test_pile_need" type="string" value="food|2"/></config>)");
+    engine->config.LoadFromNode(config.document_element());
+    Start(R"(<object id="Pile" resource_id="services_test_pile" point="1" x="-100" y="150"/>)",
+          "g_GameResources:Init(5, 0, 0, 0, 0)");
+    Click("Pile");
+    EXPECT_EQ(scene->GetResources()->Get(velkar::kFood), 3);
+    Run(c.framesBetween);
+    Click("Pile");
+    EXPECT_EQ(scene->GetResources()->Get(velkar::kFood), c.foodAfter);
+    EXPECT_EQ(Services().IsQueued(Get("Pile")), c.queuedAfter);
+    EXPECT_EQ(Services().OrdersPlaced(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SecondClickOnAPile,
+                         testing::Values(SSecondClickCase{"BeforeTheWorkerStarts", 0, 5, false},
+                                         SSecondClickCase{"AfterTheWorkerStarts", 2, 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LevelServicesTest, TheLastGoalEndsTheLevelWithOrdersStillQueued)
 {
     profile->mode = velkar::kModeMulticlick;
