@@ -60,7 +60,10 @@ TEST(Playtester, WinsLevelOneByClicksAlone)
     // Every obstacle of the clean-road goal took one order.
     EXPECT_GE(Field(report, "clicks_placed"), 3) << report;
     EXPECT_NE(report.find(R"("refusals":{)"), std::string::npos) << report;
-    EXPECT_NE(testsupport::ReadText(scratch.folder / "state.json").find("\"level_won\""), std::string::npos);
+    const std::string state = testsupport::ReadText(scratch.folder / "state.json");
+    EXPECT_NE(state.find("\"level_won\""), std::string::npos);
+    // The wood pile keeps the scale of its road file entry; its picture alone is drawn smaller.
+    EXPECT_TRUE(std::regex_search(state, std::regex(R"("id":"Wood1"[^{}]*"sx":1,)"))) << state.substr(0, 2000);
 
     const Image before = ReadPng(start);
     const Image after = ReadPng(won);
