@@ -270,3 +270,46 @@ TEST_F(LevelServicesTest, AnOrderOnAnObjectAScriptRemovedIsDropped)
 }
 
 } // namespace
+
+namespace {
+
+struct SChoiceCase {
+    const char* name;
+    const char* goal;
+    const char* chosen;
+};
+
+class PlaytesterChoice : public LevelServicesTest, public testing::WithParamInterface<SChoiceCase> {};
+
+TEST_P(PlaytesterChoice, FollowsTheRemainingGoals)
+{
+    const SChoiceCase& c = GetParam();
+    WriteLevel(8, Roads(R"(<object id="Pile" resource_id="services_test_pile" point="1" x="-100" y="250"/>
+                           <object id="Stone" resource_id="game_obstacle_services_test" point="1" x="-100" y="150"/>)",
+                        std::string("g_GameResources:Init(0, 0, 0, 0, 0)\n") + c.goal));
+    Load(8);
+    // The start catcher comes first, once the opening fade lets clicks through.
+    for (int i = 0; i < 15; ++i) Frame(40);
+    std::optional<autoplay::SClickTarget> click = autoplay::ChooseClick(*scene);
+    ASSERT_TRUE(click.has_value());
+    EXPECT_EQ(click->what, "click_catcher");
+    ClickCatcher();
+    Frame(40);
+    click = autoplay::ChooseClick(*scene);
+    ASSERT_TRUE(click.has_value());
+    EXPECT_EQ(click->what, c.chosen);
+    Click(click->what);
+    Run(1);
+    // The only worker is out: nothing more can be placed in the normal mode.
+    EXPECT_FALSE(autoplay::ChooseClick(*scene).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlaytesterChoice,
+                         testing::Values(
+                             SChoiceCase{"CleanRoadTakesTheObstacle", "g_GameTasks:AddTask(E_TASK_CLEAN_ROAD, 1)", "Stone"},
+                             SChoiceCase{"WoodTakesThePile", "g_GameTasks:AddTask(E_TASK_WOOD, 5)", "Pile"},
+                             // Clearing a road is worth something even without a goal.
+                             SChoiceCase{"FoodLeavesThePileAlone", "g_GameTasks:AddTask(E_TASK_FOOD, 5)", "Stone"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
