@@ -65,8 +65,10 @@ bool CGameTasks::IsKnownKind(int kind) { return kind >= kTaskFood && kind <= kTa
 int CGameTasks::ObstaclesOnLevel() const
 {
     if (!scene) return 0;
+    // A breakdown and a fence are never credited: counting them would leave the goal unmet.
     return int(std::count_if(scene->Objects().begin(), scene->Objects().end(), [](const CBasePathObject* object) {
-        return object->GetTypeName().starts_with("game_obstacle");
+        const std::string& type = object->GetResourceId();
+        return type.starts_with("game_obstacle") && type != "game_obstacle_breakdown" && type != "game_obstacle_fence";
     }));
 }
 

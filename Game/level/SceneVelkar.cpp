@@ -8,6 +8,7 @@
 #include "Game/level/GameLuaHelper.h"
 #include "Game/level/LevelEndWatch.h"
 #include "Game/level/LevelParts.h"
+#include "Game/level/LevelServices.h"
 #include "Game/level/Sequence.h"
 #include "Game/level/Worker.h"
 
@@ -155,6 +156,14 @@ void CSceneVelkar::RestartNow() { ChangeLevel(level); }
 void CSceneVelkar::StartLevelEnd()
 {
     levelFinished = true;
+    // The last goal is often met inside a worker's own step (the obstacle it took), which
+    // then sends it home: the walk to the end starts on the next update instead.
+    endWalkPending = true;
+}
+
+void CSceneVelkar::SendWorkersToTheEnd()
+{
+    endWalkPending = false;
     for (size_t i = 0; i < workers.size(); ++i) {
         CWorker* worker = workers[i];
         if (worker->GetJob() == CWorker::Locked) continue;

@@ -20,6 +20,7 @@ class CBasePathObject;
 class CGameLuaHelper;
 class CGameResourcesManager;
 class CGameTasks;
+class CLevelServices;
 class CWorker;
 
 // The total play time of the level being played, in seconds: reset when the player starts
@@ -92,6 +93,7 @@ public:
     void NextLevel();
     // The last goal is done: the level clock stops and the workers walk to the end point.
     void StartLevelEnd();
+    bool IsEndWalkPending() const { return endWalkPending; }
     // Restarts the level after the next draw pass.
     void RequestRestart() { restartRequested = true; }
     // Set by a worker when the last goal is reached; the next update opens the win window.
@@ -133,6 +135,8 @@ public:
     CGameLuaHelper* GetScriptHelper() const { return scriptHelper.get(); }
     CGameTasks* GetGameTasks() const { return tasks; }
     CGameResourcesManager* GetResources() const { return resources; }
+    // The order queue and the seams of the level being played, or none.
+    CLevelServices* GetServices() const { return services.get(); }
 
 private:
     void ReadClimate();
@@ -142,7 +146,10 @@ private:
     void LoadLevelArt();
     void LoadObjects(const pugi::xml_node& document, const std::string& path);
     void CreateWorkers();
+    // A level whose main house is not an object of the game yet: its workers live on its point.
+    void HomeWorkersAt(int point);
     void ForgetLevel();
+    void SendWorkersToTheEnd();
     void AdvanceClocks(float dt);
     void ShowClock();
     void OnClick(const std::string& element);
@@ -167,6 +174,7 @@ private:
     bool waitingForStart = false;
     bool restartRequested = false;
     bool winPending = false;
+    bool endWalkPending = false;
     int endPoint = -1;
     float startTimer = 0.0f;
     float minuteTimer = 0.0f;
@@ -179,6 +187,7 @@ private:
     std::unique_ptr<CGameLuaHelper> scriptHelper;
     CGameTasks* tasks = nullptr;                 // child of the scene
     CGameResourcesManager* resources = nullptr;  // child of the scene
+    std::unique_ptr<CLevelServices> services;
 
     CLevelRoads roads;
     std::vector<CWorker*> workers; // children of "sortable"

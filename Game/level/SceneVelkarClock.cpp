@@ -8,6 +8,7 @@
 #include "Engine/scene/SliderObject.h"
 #include "Engine/text/LabelObject.h"
 #include "Game/level/LevelParts.h"
+#include "Game/level/LevelServices.h"
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/Sequence.h"
 
@@ -69,7 +70,9 @@ void CSceneVelkar::StartLevel()
 int CSceneVelkar::Update()
 {
     const int result = CBaseScene::Update();
-    if (paused || IsDestroyed()) return result;
+    if (IsDestroyed()) return result;
+    if (endWalkPending) SendWorkersToTheEnd();
+    if (paused) return result;
     if (pausable) {
         pausable->SetVisible(true);
         pausable->Update();
@@ -77,6 +80,7 @@ int CSceneVelkar::Update()
     }
     AdvanceClocks(Xal::FrameTime());
     ShowClock();
+    if (services) services->Update();
     if (winPending) {
         winPending = false;
         auto* later = new CSequence("WinWindowDelay");

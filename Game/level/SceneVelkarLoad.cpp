@@ -12,6 +12,7 @@
 #include "Game/level/GameResourcesManager.h"
 #include "Game/level/GameTasks.h"
 #include "Game/level/LevelParts.h"
+#include "Game/level/LevelServices.h"
 #include "Game/level/PathObjectFactory.h"
 #include "Game/level/RoadFileReader.h"
 #include "Game/level/SceneVelkar.h"
@@ -71,6 +72,7 @@ void CSceneVelkar::ForgetLevel()
     tutorial = nullptr;
     bonusManager = nullptr;
     timeSlider = nullptr;
+    services.reset();
     tasks = nullptr;
     resources = nullptr;
     pathMarkers.Forget();
@@ -112,6 +114,7 @@ void CSceneVelkar::LoadLevel()
     levelFinished = false;
     waitingForStart = false;
     winPending = false;
+    endWalkPending = false;
     restartRequested = false;
     paused = true;
     startTimer = 0.0f;
@@ -180,6 +183,8 @@ void CSceneVelkar::BuildManagers()
     tasks = goals;
     resources = new CGameResourcesManager(this, goals);
     AddChild(resources);
+    services = std::make_unique<CLevelServices>(*this);
+    services->Install();
     AddManager(*this, "Booster Manager")->SetLayer(kManagerLayer);
     scriptHelper = std::make_unique<CGameLuaHelper>(*this);
     Xal::CScriptManager& scripts = Xal::GetEngine().scripts;
@@ -254,6 +259,7 @@ void CSceneVelkar::LoadObjects(const pugi::xml_node& document, const std::string
         if (!object) {
             Xal::Info("%s: object \"%s\": unknown resource_id \"%s\"; object skipped", path.c_str(),
                       element.attribute("id").value(), type.c_str());
+            if (element.attribute("is_main").as_bool() && !mainHouse) HomeWorkersAt(element.attribute("point").as_int());
             continue;
         }
         object->SetId(type);
@@ -265,14 +271,21 @@ void CSceneVelkar::LoadObjects(const pugi::xml_node& document, const std::string
                       placed->GetPoint());
         if (sortable) sortable->AddChild(object.release());
         roads.objects.push_back(placed);
+        if (services) services->Track(*placed);
         if (placed->GetCategory() == CBasePathObject::MainHouse && placed->IsMain()) {
             mainHouse = placed;
-            for (CWorker* worker : workers) {
-                worker->SetCurrentPoint(placed->GetPoint());
-                if (roads.graph.IsPoint(placed->GetPoint()))
-                    worker->PlaceOnRoute(roads.graph.Point(placed->GetPoint()).position);
-            }
+            HomeWorkersAt(placed->GetPoint());
         }
+    }
+}
+
+void CSceneVelkar::HomeWorkersAt(int point)
+{
+    if (!mainHouse) Xal::Info("Level %d: the main house is not loaded; the workers live on road point %d", level, point);
+    for (CWorker* worker : workers) {
+        if (!mainHouse && worker->GetWorkerType() <= kAramis) worker->SetHomePoint(point);
+        worker->SetCurrentPoint(point);
+        if (roads.graph.IsPoint(point)) worker->PlaceOnRoute(roads.graph.Point(point).position);
     }
 }
 

@@ -6,7 +6,9 @@
 #include "Engine/core/StateDump.h"
 #include "Engine/core/sdl/SdlOperatingSystem.h"
 #include "Engine/scene/ScreenScene.h"
+#include "Game/level/SceneVelkar.h"
 #include "tools/autoplay/InputScript.h"
+#include "tools/autoplay/PlaySession.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,7 +38,15 @@ struct SOptions {
     std::string screen;
     // Named events handed to the start scene once it is open ("load_level:1").
     std::vector<std::string> events;
+    // --play-level: the level the playtester plays (0: none), and whether --frames was given.
+    int playLevel = 0;
+    bool framesGiven = false;
 };
+
+// Shots taken after the last frame ("--shot end:FILE").
+constexpr int kEndFrame = -1;
+// The playtester's frame limit without --frames: over eight game minutes at the default step.
+constexpr int kPlayFrames = 32000;
 
 void PrintUsage()
 {
@@ -43,11 +54,15 @@ void PrintUsage()
         "usage: xal-autoplay --run-dir DIR --frames N [--dt SECONDS] [--script FILE]\n"
         "                    [--shot FRAME:FILE.png]... [--state FILE.json]\n"
         "                    [--scene NAME | --screen SCREEN.xml] [--event NAME[:INT]]...\n"
+        "                    [--play-level N]\n"
         "Runs the game offscreen for N frames of a fixed step and exits 0 when the run completed.\n"
         "Script lines: '30 move X Y', '31 down 0', '32 up 0', '40 key 0x77', '41 text e', '45 wheel -1', '50 close'\n"
         "(coordinates are logical, origin at the screen centre).\n"
         "--event sends a named event (with a pointer to the number, if given) to the start scene,\n"
-        "for example '--scene scene_game --event load_level:1' plays level 1.\n");
+        "for example '--scene scene_game --event load_level:1' plays level 1.\n"
+        "--play-level N plays level N like a quick player (by mouse input only) until it is won or the frames\n"
+        "run out, drawing only the frames it takes shots of, and prints one JSON line with the result.\n"
+        "--shot end:FILE.png takes a shot after the last frame.\n");
 }
 
 bool ParseOptions(int argc, char** argv, SOptions& options)
@@ -67,6 +82,7 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.runDir = value;
         } else if (arg == "--frames" && next(value)) {
             options.frames = std::atoi(value.c_str());
+            options.framesGiven = true;
         } else if (arg == "--dt" && next(value)) {
             options.dt = std::atof(value.c_str());
         } else if (arg == "--script" && next(value)) {
@@ -74,19 +90,28 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
         } else if (arg == "--shot" && next(value)) {
             const size_t colon = value.find(':');
             if (colon == std::string::npos) return false;
-            options.shots.emplace(std::atoi(value.substr(0, colon).c_str()), value.substr(colon + 1));
+            const std::string frame = value.substr(0, colon);
+            options.shots.emplace(frame == "end" ? kEndFrame : std::atoi(frame.c_str()), value.substr(colon + 1));
         } else if (arg == "--state" && next(value)) {
             options.state = value;
         } else if (arg == "--scene" && next(value)) {
             options.scene = value;
         } else if (arg == "--screen" && next(value)) {
             options.screen = value;
+        } else if (arg == "--play-level" && next(value)) {
+            options.playLevel = std::atoi(value.c_str());
+            if (options.playLevel <= 0) return false;
         } else if (arg == "--event" && next(value)) {
             options.events.push_back(value);
         } else {
             std::fprintf(stderr, "xal-autoplay: unknown or incomplete option %s\n", arg.c_str());
             return false;
         }
+    }
+    if (options.playLevel > 0) {
+        options.scene = "scene_game";
+        options.events.push_back("load_level:" + std::to_string(options.playLevel));
+        if (!options.framesGiven) options.frames = kPlayFrames;
     }
     return options.frames >= 0 && options.dt > 0.0;
 }
@@ -243,15 +268,9 @@ int main(int argc, char** argv)
     size_t next = 0;
     std::sort(script.begin(), script.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
     int failedShots = 0;
-    for (int frame = 0; frame < options.frames && !engine->quit; ++frame) {
-        while (next < script.size() && script[next].frame == frame) Feed(*engine, script[next++]);
-        // Everything queued for this frame is handled before it is drawn (a real loop would
-        // take one event a turn; a script wants its frame numbers to hold).
-        while (os.HandleNextEvent() != 0 && !engine->quit) {}
-        if (engine->quit) break;
-        clock->Advance(stepMs);
-        engine->Update();
-        const auto [first, last] = options.shots.equal_range(frame);
+    // Draws a frame and writes the shots asked for at key.
+    auto drawFrame = [&](int key) {
+        const auto [first, last] = options.shots.equal_range(key);
         if (first != last) engine->render.RequestScreenshot(first->second);
         engine->Draw();
         for (auto it = first; it != last; ++it) {
@@ -263,6 +282,33 @@ int main(int argc, char** argv)
                 ++failedShots;
             }
         }
+    };
+    std::unique_ptr<autoplay::CPlaySession> session;
+    if (options.playLevel > 0) session = std::make_unique<autoplay::CPlaySession>(options.playLevel);
+    const auto started = std::chrono::steady_clock::now();
+    int frame = 0;
+    for (; frame < options.frames && !engine->quit && !(session && session->IsDone()); ++frame) {
+        while (next < script.size() && script[next].frame == frame) Feed(*engine, script[next++]);
+        if (session)
+            for (const autoplay::SScriptEvent& event : session->EventsFor(velkar::CSceneVelkar::Current(), frame))
+                Feed(*engine, event);
+        // Everything queued for this frame is handled before it is drawn (a real loop would
+        // take one event a turn; a script wants its frame numbers to hold).
+        while (os.HandleNextEvent() != 0 && !engine->quit) {}
+        if (engine->quit) break;
+        clock->Advance(stepMs);
+        engine->Update();
+        // The playtester draws only what it keeps: the game state does not depend on drawing.
+        if (!session || options.shots.count(frame)) drawFrame(frame);
+    }
+    if (options.shots.count(kEndFrame) && !engine->quit) drawFrame(kEndFrame);
+    if (session) {
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        Xal::Info("playtester: %d frames (%.1f s of game time) in %.2f s of wall time", frame,
+                  frame * options.dt, wall);
+        std::printf("%s\n", session->Report(velkar::CSceneVelkar::Current()).c_str());
+        std::fflush(stdout);
     }
     if (!options.state.empty()) {
         std::ofstream out(options.state, std::ios::binary);

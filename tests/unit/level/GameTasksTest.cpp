@@ -13,13 +13,15 @@ namespace {
 using velkar::CGameResourcesManager;
 using velkar::CGameTasks;
 
-// Two obstacles on the line of the level fixture.
+// Two obstacles of the clean-road goal and a breakdown (never credited) on the line of the
+// level fixture.
 std::string ObstacleRoads()
 {
     std::string roads = testsupport::kLineRoads;
     roads.replace(roads.find("<objects/>"), 10, R"(<objects>
   <object id="A" resource_id="game_obstacle_bullet_ball" point="1" x="0" y="0"/>
   <object id="B" resource_id="game_obstacle_bullet_ball" point="2" x="100" y="0"/>
+  <object id="C" resource_id="game_obstacle_breakdown" point="0" x="-100" y="0"/>
 </objects>)");
     return roads;
 }
@@ -37,6 +39,8 @@ protected:
         WriteText(velkar::CSceneVelkar::kHudScreen, hud);
         velkar::CPathObjectFactory::Instance().Register(
             "game_obstacle_bullet_ball", [] { return std::make_unique<velkar::CBasePathObject>(); });
+        velkar::CPathObjectFactory::Instance().Register(
+            "game_obstacle_breakdown", [] { return std::make_unique<velkar::CBasePathObject>(); });
         WriteLevel(1, ObstacleRoads());
         Load(1);
     }

@@ -271,6 +271,7 @@ TEST_F(SceneVelkarTest, LevelEndSendsTheFreeWorkersToTheEndPoint)
     Load(45);
     scene->StartLevelEnd();
     EXPECT_TRUE(scene->IsLevelFinished());
+    Frame(0); // the walk starts on the next update
     for (const velkar::CWorker* worker : scene->Workers()) EXPECT_EQ(worker->GetTargetPoint(), 2);
     EXPECT_EQ(scene->Workers()[0]->GetJob(), velkar::CWorker::Celebrating);
 }

@@ -1,0 +1,40 @@
+#include "Game/level/LevelSeams.h"
+
+#include "Game/level/BasePathObject.h"
+#include "Game/level/GameResourcesManager.h"
+#include "Game/level/GameTasks.h"
+#include "Game/level/LevelServices.h"
+
+namespace velkar {
+
+int CLevelEconomy::GetResource(int kind) const { return resources ? resources->Get(kind) : ILevelEconomy::GetResource(kind); }
+
+void CLevelEconomy::AddResource(int kind, int amount)
+{
+    if (!resources) return ILevelEconomy::AddResource(kind, amount);
+    if (amount >= 0) resources->Add(kind, amount);
+    else resources->Spend(kind, -amount);
+}
+
+void CLevelEconomy::ShowPopup(CBasePathObject& object, const SResourceCount& entry, int amount)
+{
+    if (resources && entry.kind != kUserAction && entry.kind != kWorkerKind) resources->ShowPopUp(entry.name, amount, &object);
+}
+
+void CLevelEconomy::CreditCleanRoad()
+{
+    ILevelEconomy::CreditCleanRoad();
+    if (tasks) tasks->CompleteTask(kTaskCleanRoad, 1);
+}
+
+void CLevelEconomy::PlaceOrder(CBasePathObject& object, int kind) { services.PlaceOrder(object, kind); }
+
+float CLevelWorkerWorld::WorkDuration(const CBasePathObject& object) const { return object.GetWorkDuration(); }
+
+bool CLevelWorkerWorld::HasGiveList(const CBasePathObject& object) const { return !object.GetGive().empty(); }
+
+void CLevelWorkerWorld::RefundCost(CBasePathObject& object) { object.Refund(); }
+
+void CLevelWorkerWorld::RemoveOrder(CWorker& worker) { services.OrderDone(worker); }
+
+} // namespace velkar

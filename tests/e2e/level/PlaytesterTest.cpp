@@ -1,0 +1,86 @@
+#include "tests/e2e/ImageSupport.h"
+#include "tests/e2e/ProcessSupport.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+using testsupport::Image;
+using testsupport::Process;
+using testsupport::ReadPng;
+using testsupport::Scratch;
+
+const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+
+// The playtester's one JSON line.
+std::string ReportLine(const std::string& out)
+{
+    std::smatch match;
+    const std::regex line(R"((^|\n)(\{"level":[^\n]*\})\n)");
+    return std::regex_search(out, match, line) ? match[2].str() : "";
+}
+
+// A whole number or decimal field of the report.
+double Field(const std::string& report, const std::string& name)
+{
+    std::smatch match;
+    const std::regex pattern("\"" + name + "\":(-?[0-9.]+)");
+    return std::regex_search(report, match, pattern) ? std::stod(match[1].str()) : -1.0;
+}
+
+bool IsParchment(const Image& image, int x, int y)
+{
+    const uint8_t* p = image.At(x - 512, y - 384);
+    return p[0] > 200 && p[1] > 190 && p[2] > 150;
+}
+
+// The playtester plays level 1 from the real pack with mouse input only and wins it: its
+// report says so, and the won screen has lost the goal panel and the start label.
+TEST(Playtester, WinsLevelOneByClicksAlone)
+{
+    Scratch scratch;
+    // Frame 28: the opening fade is over and the start label waits for the click.
+    const auto start = scratch.folder / "start.png";
+    const auto won = scratch.folder / "won.png";
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--play-level", "1", "--shot", "28:" + start.string(), "--shot",
+                 "end:" + won.string(), "--state", (scratch.folder / "state.json").string()},
+                ".", scratch.folder / "out.txt");
+    ASSERT_EQ(run.Wait(std::chrono::seconds(120)), 0) << run.Output();
+    const std::string out = run.Output();
+    EXPECT_EQ(out.find("no such file"), std::string::npos) << out;
+
+    const std::string report = ReportLine(out);
+    ASSERT_FALSE(report.empty()) << out;
+    EXPECT_NE(report.find(R"("level":1,"won":true,)"), std::string::npos) << report;
+    EXPECT_GE(Field(report, "stars"), 1) << report;
+    EXPECT_LE(Field(report, "stars"), 3) << report;
+    EXPECT_GT(Field(report, "seconds_used"), 0) << report;
+    EXPECT_LT(Field(report, "seconds_used"), Field(report, "time_limit")) << report;
+    // Every obstacle of the clean-road goal took one order.
+    EXPECT_GE(Field(report, "clicks_placed"), 3) << report;
+    EXPECT_NE(report.find(R"("refusals":{)"), std::string::npos) << report;
+    const std::string state = testsupport::ReadText(scratch.folder / "state.json");
+    EXPECT_NE(state.find("\"level_won\""), std::string::npos);
+    // The wood pile keeps the scale of its road file entry; its picture alone is drawn smaller.
+    EXPECT_TRUE(std::regex_search(state, std::regex(R"("id":"Wood1"[^{}]*"sx":1,)"))) << state.substr(0, 2000);
+
+    const Image before = ReadPng(start);
+    const Image after = ReadPng(won);
+    ASSERT_EQ(after.width, 1024);
+    ASSERT_EQ(after.height, 768);
+    ASSERT_EQ(before.width, 1024);
+    size_t changed = 0;
+    for (size_t i = 0; i < after.rgba.size(); i += 4)
+        if (std::abs(int(after.rgba[i]) - int(before.rgba[i])) + std::abs(int(after.rgba[i + 1]) - int(before.rgba[i + 1])) >
+            60)
+            ++changed;
+    EXPECT_GT(changed, after.rgba.size() / 4 / 50) << "the won screen looks like the start";
+    // The start label's parchment and the goal panel are gone once the level is won.
+    EXPECT_TRUE(IsParchment(before, 512, 352));
+    EXPECT_FALSE(IsParchment(after, 512, 352));
+    EXPECT_TRUE(IsParchment(before, 880, 220));
+    EXPECT_FALSE(IsParchment(after, 880, 220));
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+// What a quick, sensible player clicks next in a level: read from the game's state, never
+// acted on directly (the caller turns the choice into mouse input).
+
+#include "Engine/core/Types.h"
+
+#include <optional>
+#include <string>
+
+namespace Xal {
+class CBaseObject;
+}
+
+namespace velkar {
+class CBasePathObject;
+class CSceneVelkar;
+} // namespace velkar
+
+namespace autoplay {
+
+struct SClickTarget {
+    Xal::Vector at;   // logical screen point, origin at the centre
+    std::string what; // the clicked element, for the log
+};
+
+// The start catcher while the level waits for its first click; then the road object whose
+// order best advances the remaining goals and can be placed now; none while nothing is
+// worth a click.
+std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene);
+
+// How much an order on the object advances the level's remaining goals; 0 for nothing.
+int OrderValue(const velkar::CSceneVelkar& scene, const velkar::CBasePathObject& object);
+
+// The middle of an object's picture on the screen.
+Xal::Vector PictureCentre(const Xal::CBaseObject& object);
+
+} // namespace autoplay

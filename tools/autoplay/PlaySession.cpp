@@ -1,0 +1,100 @@
+#include "tools/autoplay/PlaySession.h"
+
+#include "Engine/core/Log.h"
+#include "Engine/core/Utf.h"
+#include "Engine/text/LabelObject.h"
+#include "Game/level/LevelParts.h"
+#include "Game/level/LevelServices.h"
+#include "Game/level/SceneVelkar.h"
+#include "tools/autoplay/PlayChooser.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace autoplay {
+
+bool IsWon(const velkar::CSceneVelkar& scene, int* stars)
+{
+    const auto* mark = dynamic_cast<const Xal::CLabelObject*>(scene.GetChild("level_won", false));
+    if (!mark) return false;
+    if (stars) *stars = std::atoi(Xal::Utf16ToUtf8(mark->GetText()).c_str());
+    return true;
+}
+
+std::vector<SScriptEvent> CPlaySession::EventsFor(velkar::CSceneVelkar* scene, int frame)
+{
+    std::vector<SScriptEvent> events;
+    if (done || !scene) return events;
+    if (IsWon(*scene) && ++wonFor >= kWonFrames) {
+        done = true;
+        return events;
+    }
+    SScriptEvent event = pending;
+    event.frame = frame;
+    switch (step) {
+    case 0: {
+        if (rest > 0) {
+            --rest;
+            break;
+        }
+        const std::optional<SClickTarget> target = ChooseClick(*scene);
+        if (!target) break;
+        if (clicks == 0)
+            Xal::Info("playtester: level %d in game mode %d", level, velkar::LevelParts().profile->GetGameMode());
+        pending.kind = SScriptEvent::Kind::Move;
+        pending.x = target->at.x;
+        pending.y = target->at.y;
+        pending.value = 0;
+        event = pending;
+        event.frame = frame;
+        events.push_back(event);
+        Xal::Info("playtester: frame %d: click on %s at (%.0f, %.0f)", frame, target->what.c_str(), double(target->at.x),
+                  double(target->at.y));
+        step = 1;
+        break;
+    }
+    case 1:
+        // A second move: the first may only take the mouse off the object it was over.
+        events.push_back(event);
+        step = 2;
+        break;
+    case 2:
+        event.kind = SScriptEvent::Kind::Down;
+        events.push_back(event);
+        step = 3;
+        break;
+    default:
+        event.kind = SScriptEvent::Kind::Up;
+        events.push_back(event);
+        ++clicks;
+        step = 0;
+        rest = kClickRest;
+        break;
+    }
+    return events;
+}
+
+std::string CPlaySession::Report(const velkar::CSceneVelkar* scene) const
+{
+    int stars = 0;
+    const bool won = scene && IsWon(*scene, &stars);
+    const velkar::CLevelServices* services = scene ? scene->GetServices() : nullptr;
+    int refused = 0;
+    std::string reasons;
+    if (services)
+        for (const auto& [reason, count] : services->Refusals()) {
+            refused += count;
+            reasons += (reasons.empty() ? "\"" : ",\"") + reason + "\":" + std::to_string(count);
+        }
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "{\"level\":%d,\"won\":%s,\"seconds_used\":%.1f,\"time_limit\":%.1f,\"stars\":%d,\"clicks_placed\":%d,"
+                  "\"clicks_refused\":%d,\"refusals\":{%s}}",
+                  level, won ? "true" : "false", double(velkar::LevelPlayTime()),
+                  double(scene ? scene->GetLevelTime() : 0.0f), stars, services ? services->OrdersPlaced() : 0, refused,
+                  reasons.c_str());
+    return text;
+}
+
+} // namespace autoplay

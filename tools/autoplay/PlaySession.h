@@ -1,0 +1,49 @@
+#pragma once
+
+// --play-level: plays the level being shown like a quick player, by mouse input only, and
+// reports the result as one JSON line.
+
+#include "tools/autoplay/InputScript.h"
+
+#include <string>
+#include <vector>
+
+namespace velkar {
+class CSceneVelkar;
+}
+
+namespace autoplay {
+
+class CPlaySession {
+public:
+    // Frames between the end of one click and the next choice (the game answers the click
+    // and the mouse may rest a moment).
+    static constexpr int kClickRest = 6;
+    // Frames the won level keeps running (the workers settle) before the session ends.
+    static constexpr int kWonFrames = 60;
+
+    explicit CPlaySession(int level) : level(level) {}
+
+    // The input of this frame: two moves onto the chosen picture, then button down, then up.
+    std::vector<SScriptEvent> EventsFor(velkar::CSceneVelkar* scene, int frame);
+    bool IsDone() const { return done; }
+    int Clicks() const { return clicks; }
+
+    // {"level":..,"won":..,"seconds_used":..,"time_limit":..,"stars":..,"clicks_placed":..,
+    //  "clicks_refused":..,"refusals":{reason:count}}
+    std::string Report(const velkar::CSceneVelkar* scene) const;
+
+private:
+    int level;
+    int step = 0; // 0 choose and move, 1 move again, 2 press, 3 release
+    int rest = 0;
+    int wonFor = 0;
+    int clicks = 0;
+    bool done = false;
+    SScriptEvent pending;
+};
+
+// Whether the level scene shows the level as won, and its stars.
+bool IsWon(const velkar::CSceneVelkar& scene, int* stars = nullptr);
+
+} // namespace autoplay
