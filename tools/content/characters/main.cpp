@@ -5,6 +5,7 @@
 // ("<folder>/<direction>/<frame>.png"). Frames that show the same pose share one picture.
 #include "tools/content/characters/Rig.h"
 #include "tools/content/common/Image.h"
+#include "tools/content/common/RsvgToolArgs.h"
 
 #include <cmath>
 #include <cstdio>
@@ -48,17 +49,14 @@ std::string StyleName(const std::string& page) { return page.substr(0, page.find
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> positional;
-    std::string rsvg = "rsvg-convert";
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            PrintUsage();
-            return 0;
-        }
-        if (arg == "--rsvg" && i + 1 < argc) rsvg = argv[++i];
-        else positional.push_back(arg);
+    const content::SRsvgToolArgs args = content::ParseRsvgToolArgs(argc, argv);
+    if (args.help) {
+        PrintUsage();
+        return 0;
     }
+    if (!args.error.empty()) return Fail(args.error);
+    const std::vector<std::string>& positional = args.positional;
+    const std::string& rsvg = args.rsvg;
     if (positional.size() != 3) {
         PrintUsage();
         return 1;

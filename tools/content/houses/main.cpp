@@ -2,6 +2,7 @@
 // parts, worker faces, upgrade markers, the producers' figures) from a manifest of
 // pictures, one SVG per picture drawn by rsvg-convert and stored as 8-bit RGBA.
 #include "tools/content/common/Image.h"
+#include "tools/content/common/RsvgToolArgs.h"
 #include "tools/content/houses/HouseArt.h"
 
 #include <cstdio>
@@ -39,18 +40,14 @@ int Fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> positional;
-    std::string rsvg = "rsvg-convert";
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            PrintUsage();
-            return 0;
-        }
-        if (arg == "--rsvg" && i + 1 < argc) rsvg = argv[++i];
-        else if (!arg.empty() && arg[0] == '-') return Fail("unknown option " + arg);
-        else positional.push_back(arg);
+    const content::SRsvgToolArgs args = content::ParseRsvgToolArgs(argc, argv);
+    if (args.help) {
+        PrintUsage();
+        return 0;
     }
+    if (!args.error.empty()) return Fail(args.error);
+    const std::vector<std::string>& positional = args.positional;
+    const std::string& rsvg = args.rsvg;
     if (positional.size() != 2) {
         PrintUsage();
         return 1;
