@@ -5,6 +5,7 @@
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/scene/ParticleObject.h"
 #include "Engine/text/LabelObject.h"
+#include "bench/support/AsciiFont.h"
 
 #include <cmath>
 #include <fstream>
@@ -69,35 +70,11 @@ private:
     std::vector<Xal::Vector> homes;
 };
 
-// A font of the printable ASCII characters, 9 x 14 cells on one page.
-Xal::SFont MarkFont()
-{
-    Xal::SFont font;
-    for (char16_t id = 33; id < 127; ++id) {
-        Xal::SGlyph glyph;
-        glyph.id = id;
-        const float x = float(((id - 33) % 25) * 10), y = float(((id - 33) / 25) * 16);
-        glyph.u0 = x / 256.0f;
-        glyph.v0 = y / 256.0f;
-        glyph.u1 = (x + 9.0f) / 256.0f;
-        glyph.v1 = (y + 14.0f) / 256.0f;
-        glyph.width = 9;
-        glyph.height = 14;
-        glyph.xadvance = 10;
-        glyph.index = int(font.glyphs.size());
-        font.glyphs.push_back(glyph);
-    }
-    font.lineHeight = 18;
-    font.halfSize = 7;
-    font.texturePath = "spritemark/glyphs.png";
-    return font;
-}
-
 class CLabels : public CLayerWorkload {
 public:
     CLabels(Xal::CEngine& engine, int count) : CLayerWorkload(engine)
     {
-        engine.fonts.Add("spritemark", MarkFont());
+        engine.fonts.Add("spritemark", bench::AsciiFont("spritemark/glyphs.png"));
         const auto font = engine.fonts.Get("spritemark");
         for (int i = 0; i < count; ++i) {
             auto* label = new Xal::CLabelObject("label");
