@@ -173,6 +173,8 @@ TEST(RenderBatch, ATextureIsBoundAgainOnlyWhenSomethingElseMayHaveReplacedIt)
     SNullRender r;
     const SMesh sprite = Sprite(0, 0);
     r.render.DrawMesh(&r.a, sprite);
+    r.render.Flush(false); // the first draw also sets the sprite mode
+    r.render.DrawMesh(&r.a, sprite);
     r.render.Flush(false);
     r.device->bound = nullptr; // what a bind would overwrite
     r.render.DrawMesh(&r.a, sprite);

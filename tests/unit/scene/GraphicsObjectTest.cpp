@@ -57,6 +57,7 @@ TEST_F(GraphicsObject, APictureAndItsDeviceCopyGoWithTheLastSpriteThatShowsIt)
     Frame(16); // drawn: the device holds a copy
     const uint32_t handle = first->GetTextureResource()->info.texture->device.handle;
     ASSERT_NE(handle, 0u);
+    engine->resources->Collect();
     const size_t held = engine->resources->Count();
 
     first->Destroy();
