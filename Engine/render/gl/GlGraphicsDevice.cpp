@@ -18,6 +18,8 @@ namespace {
 // busy scene, so the driver rarely has to allocate a new store.
 constexpr size_t kVertexRingBytes = size_t(4) * 12000 * sizeof(SVertex);
 constexpr size_t kIndexRingBytes = size_t(4) * 18000 * sizeof(uint16_t);
+// The longest wait for the previous frame: a stuck driver must not freeze the loop.
+constexpr GLuint64 kFrameWaitNs = 1000000000;
 
 GLenum ToGl(EBlendFactor factor)
 {
@@ -85,6 +87,7 @@ CGlGraphicsDevice::~CGlGraphicsDevice()
     if (!context) return;
     SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
     DeleteReleasedTextures();
+    if (lastFrameDone) glDeleteSync(static_cast<GLsync>(lastFrameDone));
     if (whiteTexture) glDeleteTextures(1, &whiteTexture);
     if (sampler) glDeleteSamplers(1, &sampler);
     if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
@@ -188,8 +191,15 @@ void CGlGraphicsDevice::ClearStencil(uint8_t value)
 void CGlGraphicsDevice::Present()
 {
     SDL_GL_SwapWindow(window);
-    // An offscreen surface's swap is no flush: without one the driver keeps every frame's
-    // orphaned buffer stores queued, and memory grows by the frame.
+    // At most one frame in flight: the previous frame must be done before this one is
+    // handed over. An offscreen surface's swap neither flushes nor waits, and without
+    // this the software driver keeps the data of every queued frame (memory grew by the
+    // frame); a display driver overlaps one frame with the next as before.
+    if (lastFrameDone) {
+        glClientWaitSync(static_cast<GLsync>(lastFrameDone), GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+        glDeleteSync(static_cast<GLsync>(lastFrameDone));
+    }
+    lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
 }
 

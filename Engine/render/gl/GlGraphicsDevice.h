@@ -55,6 +55,7 @@ private:
     uint32_t vertexBuffer = 0;
     uint32_t indexBuffer = 0;
     size_t vertexRingUsed = 0;
+    void* lastFrameDone = nullptr; // the fence behind the last presented frame (a GLsync)
     size_t indexRingUsed = 0;
     uint32_t sampler = 0;
     uint32_t whiteTexture = 0;
