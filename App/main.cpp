@@ -1,4 +1,5 @@
 #include "App/Launch.h"
+#include "App/StartupTime.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/SingleInstance.h"
 #include "Engine/core/sdl/SdlOperatingSystem.h"
@@ -24,8 +25,9 @@ void RequestTermination(int signal)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const double mainStart = velkar::BootSeconds();
     struct sigaction action {};
     action.sa_handler = RequestTermination;
     sigaction(SIGTERM, &action, nullptr);
@@ -48,6 +50,11 @@ int main()
         std::fprintf(stderr, "velkar: no display available (%s); set DISPLAY or SDL_VIDEODRIVER=offscreen\n",
                      engine.os->LastError().c_str());
         return velkar::kExitNoDisplay;
+    }
+    if (velkar::WantsStartupTime(argc, argv)) {
+        velkar::ReportFirstFrame(engine, mainStart);
+        engine.Shutdown();
+        return velkar::kExitNormal;
     }
     engine.RunMessageLoop();
     engine.Shutdown();

@@ -6,6 +6,7 @@
 #include "Engine/render/null/NullGraphicsDevice.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/text/LabelObject.h"
+#include "bench/support/AsciiFont.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -18,25 +19,6 @@ namespace {
 
 constexpr int kLabels = 1000;
 constexpr int kCharacters = 40;
-
-// A font of the printable ASCII characters on a shared page.
-Xal::SFont BenchFont()
-{
-    Xal::SFont font;
-    for (char16_t id = 33; id < 127; ++id) {
-        Xal::SGlyph g;
-        g.id = id;
-        g.width = 9;
-        g.height = 14;
-        g.xadvance = 10;
-        g.index = int(font.glyphs.size());
-        font.glyphs.push_back(g);
-    }
-    font.lineHeight = 18;
-    font.halfSize = 7;
-    font.texturePath = "fonts/bench.png";
-    return font;
-}
 
 struct SBench {
     SBench()
@@ -73,7 +55,7 @@ std::u16string Text(int label, int frame)
 void LabelsChangingText(benchmark::State& state)
 {
     SBench bench;
-    bench.engine->fonts.Add("bench", BenchFont());
+    bench.engine->fonts.Add("bench", bench::AsciiFont("fonts/bench.png"));
     auto font = bench.engine->fonts.Get("bench");
     std::vector<Xal::CLabelObject*> labels;
     for (int i = 0; i < kLabels; ++i) {

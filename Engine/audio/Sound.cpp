@@ -78,6 +78,16 @@ void CSound::Publish()
     format = pcm.channels == 1 ? ESampleFormat::Mono16 : ESampleFormat::Stereo16;
     rate = pcm.rate;
     device.BufferData(buffer, format, pcm.bytes.data(), pcm.bytes.size(), rate);
+    bufferBytes = pcm.bytes.size();
+}
+
+size_t CSound::HeldBytes() const
+{
+    size_t bytes = bufferBytes + scratch.capacity();
+    if (data) bytes += data->data.capacity();
+    for (AudioId name : streamBuffers)
+        if (name != 0) bytes += kStreamBufferBytes;
+    return bytes;
 }
 
 float CSound::Gain() const

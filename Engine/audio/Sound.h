@@ -48,6 +48,9 @@ public:
 
     // Never negative or NaN, whatever the list or the caller gave.
     float Gain() const;
+    // Bytes this sound holds: its OGG file, its decoded samples in the device buffer, and
+    // the stream buffers and decoding scratch while it streams.
+    size_t HeldBytes() const;
     bool HasSource() const { return source != 0; }
     AudioId Source() const { return source; }
 
@@ -73,6 +76,7 @@ private:
     COGGResource* data = nullptr; // kept for the sound's whole life
     AudioId source = 0;
     AudioId buffer = 0;
+    size_t bufferBytes = 0;
     std::array<AudioId, kStreamBuffers> streamBuffers{};
     ESampleFormat format = ESampleFormat::Mono16;
     int rate = 0;

@@ -196,4 +196,12 @@ size_t CSoundManager::FreeSourceCount() const
     return count;
 }
 
+size_t CSoundManager::HeldBytes() const
+{
+    std::lock_guard guard(table);
+    size_t bytes = 0;
+    for (const auto& [name, sound] : sounds) bytes += sound->HeldBytes();
+    return bytes;
+}
+
 } // namespace Xal

@@ -53,6 +53,8 @@ public:
     const CSound* Find(const std::string& name) const;
     size_t SourceCount() const;
     size_t FreeSourceCount() const;
+    // Bytes every sound holds (files, decoded samples, stream buffers).
+    size_t HeldBytes() const;
     bool IsLoaded() const { return loaded.load(); }
     // The volume last set for a group (1 when never set).
     float GroupVolume(const std::string& group) const;

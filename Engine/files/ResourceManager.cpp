@@ -155,6 +155,13 @@ size_t CResourceManager::Count() const
     return resources.size();
 }
 
+void CResourceManager::ForEach(const std::function<void(const IResource&)>& visit) const
+{
+    std::lock_guard guard(lock);
+    for (const auto& [key, slot] : resources)
+        if (slot.resource) visit(*slot.resource);
+}
+
 CXmlDocumentHandle::CXmlDocumentHandle(CResourceManager& owner, const std::string& path)
     : manager(&owner), resource(owner.Get(path))
 {

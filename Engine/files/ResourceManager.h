@@ -33,6 +33,8 @@ public:
     // The kind for an extension (exact, case-sensitive); later kinds replace earlier ones.
     void RegisterKind(const std::string& extension, Creator creator);
     size_t Count() const;
+    // Visits every resource held (under the lock: visit must not call the manager).
+    void ForEach(const std::function<void(const IResource&)>& visit) const;
 
 private:
     struct SSlot {

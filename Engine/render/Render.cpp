@@ -15,6 +15,12 @@ CRender::CRender()
 {
     vertexBuffer.resize(kBatchVertices);
     indexBuffer.resize(kBatchIndices);
+    FillQuadPattern(0, kBatchIndices);
+}
+
+void CRender::FillQuadPattern(int from, int to)
+{
+    for (int i = from; i < to; ++i) indexBuffer[size_t(i)] = uint16_t(kQuadIndices[i % 6] + (i / 6) * 4);
 }
 
 CRender::~CRender() = default;
@@ -45,6 +51,7 @@ void CRender::Attach(int pixelWidth, int pixelHeight, bool vsync)
     device->Resize(pixelWidth, pixelHeight, vsync);
     ResetBatch();
     currentTexture = nullptr;
+    bindValid = false;
 
     SScreenMetrics fit;
     const Vector physical{float(pixelWidth), float(pixelHeight), 0.0f};
@@ -64,6 +71,8 @@ void CRender::Attach(int pixelWidth, int pixelHeight, bool vsync)
 
 void CRender::ResetBatch()
 {
+    if (indexPatternDirtyEnd > 0) FillQuadPattern(0, indexPatternDirtyEnd);
+    indexPatternDirtyEnd = 0;
     quadsPending = 0;
     trianglesPending = 0;
     firstFreeVertex = 0;
@@ -124,6 +133,7 @@ void CRender::ApplyModeStates(int kind)
 {
     if (!device) return;
     device->SetMode(kind);
+    bindValid = false;
     if (kind == 0 || kind == 1) {
         device->SetTransform(Transform());
         // The blend factors and the wrap mode follow what was last asked for, so that a
@@ -210,6 +220,15 @@ void CRender::DrawMesh(CTexture* texture, const SMesh& mesh)
         return;
     }
 
+    if (vertexCount == 4 && indexCount == 6 && std::equal(mesh.indices.begin(), mesh.indices.begin() + 6, kQuadIndices)) {
+        // A sprite: four vertices behind the others; its indices are mostly in place already.
+        if (quadsPending >= kBatchQuads || firstFreeVertex + 4 > kBatchVertices || indexWrite + 6 > kBatchIndices)
+            Flush(true);
+        std::memcpy(vertexBuffer.data() + firstFreeVertex, mesh.vertices.data(), 4 * sizeof(SVertex));
+        CommitQuads(1);
+        return;
+    }
+
     const int quads = meshTriangles / 2;
     if (quadsPending + quads > kBatchQuads || firstFreeVertex + vertexCount > kBatchVertices ||
         indexWrite + indexCount > kBatchIndices)
@@ -231,6 +250,7 @@ void CRender::DrawMesh(CTexture* texture, const SMesh& mesh)
         return;
     }
     std::memcpy(vertexBuffer.data() + firstFreeVertex, mesh.vertices.data(), size_t(vertexCount) * sizeof(SVertex));
+    indexPatternDirtyEnd = std::max(indexPatternDirtyEnd, indexWrite + indexCount);
 
     quadsPending += quads;
     trianglesPending += meshTriangles;
@@ -240,12 +260,17 @@ void CRender::DrawMesh(CTexture* texture, const SMesh& mesh)
 
 void CRender::UseTexture(CTexture* texture)
 {
-    if (trianglesPending == 0 && texture) device->BindTexture(texture);
-    if (texture != currentTexture) {
-        Flush(true);
-        device->BindTexture(texture);
-    }
+    // The handle catches a new texture made where a freed one lived; the revision, new
+    // pixels (a video frame) that must be uploaded.
+    if (bindValid && texture == currentTexture &&
+        (!texture || (texture->device.handle == boundHandle && texture->Revision() == boundRevision)))
+        return;
+    if (texture != currentTexture) Flush(true);
+    device->BindTexture(texture);
     currentTexture = texture;
+    bindValid = true;
+    boundHandle = texture ? texture->device.handle : 0;
+    boundRevision = texture ? texture->Revision() : 0;
 }
 
 SVertex* CRender::ReserveQuads(CTexture* texture, int wanted, int& room)
@@ -264,10 +289,14 @@ SVertex* CRender::ReserveQuads(CTexture* texture, int wanted, int& room)
 
 void CRender::CommitQuads(int quads)
 {
-    uint16_t* out = indexBuffer.data() + indexWrite;
-    for (int q = 0; q < quads; ++q, out += 6) {
-        const uint16_t base = uint16_t(firstFreeVertex + q * 4);
-        for (int i = 0; i < 6; ++i) out[i] = uint16_t(kQuadIndices[i] + base);
+    const bool inStep = indexWrite == firstFreeVertex / 4 * 6 && firstFreeVertex % 4 == 0;
+    if (!inStep || indexWrite < indexPatternDirtyEnd) {
+        uint16_t* out = indexBuffer.data() + indexWrite;
+        for (int q = 0; q < quads; ++q, out += 6) {
+            const uint16_t base = uint16_t(firstFreeVertex + q * 4);
+            for (int i = 0; i < 6; ++i) out[i] = uint16_t(kQuadIndices[i] + base);
+        }
+        if (!inStep) indexPatternDirtyEnd = std::max(indexPatternDirtyEnd, indexWrite + quads * 6);
     }
     quadsPending += quads;
     trianglesPending += quads * 2;

@@ -125,8 +125,12 @@ private:
     void ApplyModeStates(int kind);
     void ApplyBlend(int kind);
     void ResetBatch();
-    // Binds texture, first drawing what the batch holds for another one.
+    // Binds texture, first drawing what the batch holds for another one. A texture that is
+    // bound already is bound again only when its pixels or its device copy changed.
     void UseTexture(CTexture* texture);
+    // Writes the sprite index pattern (0, 1, 2, 3, 2, 1 for each following quad) over
+    // indices [from, to).
+    void FillQuadPattern(int from, int to);
 
     std::shared_ptr<IGraphicsDevice> device;
     std::vector<SVertex> vertexBuffer;
@@ -137,6 +141,15 @@ private:
     int blendMode = kBlendNormal;
     bool wrap = false;
     CTexture* currentTexture = nullptr;
+    // What the device has bound: false after a mode change or a new device, which may
+    // bind a texture of their own.
+    bool bindValid = false;
+    uint32_t boundHandle = 0;
+    uint64_t boundRevision = 0;
+    // The index buffer holds the sprite pattern everywhere except [0, indexPatternDirtyEnd),
+    // where meshes of other shapes wrote; quads committed in step with the pattern need
+    // no index writes. The dirty part is restored when the batch is emptied.
+    int indexPatternDirtyEnd = 0;
     SStencilState stencil;
 
     int quadsPending = 0;

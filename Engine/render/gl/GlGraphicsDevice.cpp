@@ -6,12 +6,20 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 #include <SDL.h>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
 namespace Xal {
 
 namespace {
+
+// Four full batches of vertices and of indices: a ring turns over every few frames of a
+// busy scene, so the driver rarely has to allocate a new store.
+constexpr size_t kVertexRingBytes = size_t(4) * 12000 * sizeof(SVertex);
+constexpr size_t kIndexRingBytes = size_t(4) * 18000 * sizeof(uint16_t);
+// The longest wait for the previous frame: a stuck driver must not freeze the loop.
+constexpr GLuint64 kFrameWaitNs = 1000000000;
 
 GLenum ToGl(EBlendFactor factor)
 {
@@ -79,6 +87,7 @@ CGlGraphicsDevice::~CGlGraphicsDevice()
     if (!context) return;
     SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
     DeleteReleasedTextures();
+    if (lastFrameDone) glDeleteSync(static_cast<GLsync>(lastFrameDone));
     if (whiteTexture) glDeleteTextures(1, &whiteTexture);
     if (sampler) glDeleteSamplers(1, &sampler);
     if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
@@ -179,7 +188,20 @@ void CGlGraphicsDevice::ClearStencil(uint8_t value)
     glClear(GL_STENCIL_BUFFER_BIT);
 }
 
-void CGlGraphicsDevice::Present() { SDL_GL_SwapWindow(window); }
+void CGlGraphicsDevice::Present()
+{
+    SDL_GL_SwapWindow(window);
+    // At most one frame in flight: the previous frame must be done before this one is
+    // handed over. An offscreen surface's swap neither flushes nor waits, and without
+    // this the software driver keeps the data of every queued frame (memory grew by the
+    // frame); a display driver overlaps one frame with the next as before.
+    if (lastFrameDone) {
+        glClientWaitSync(static_cast<GLsync>(lastFrameDone), GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+        glDeleteSync(static_cast<GLsync>(lastFrameDone));
+    }
+    lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
 
 void CGlGraphicsDevice::SetMode(int kind)
 {
@@ -220,7 +242,6 @@ void CGlGraphicsDevice::SetStencil(const SStencilState& state)
 
 void CGlGraphicsDevice::BindTexture(CTexture* texture)
 {
-    DeleteReleasedTextures();
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0 || texture->Width() > maxTextureSize ||
         texture->Height() > maxTextureSize) {
         glBindTexture(GL_TEXTURE_2D, whiteTexture);
@@ -265,14 +286,40 @@ void CGlGraphicsDevice::DeleteReleasedTextures()
     if (!released.empty()) glDeleteTextures(GLsizei(released.size()), released.data());
 }
 
+size_t CGlGraphicsDevice::RingSpace(uint32_t target, size_t bytes, size_t capacity, size_t& used)
+{
+    if (used == 0 || used + bytes > capacity) {
+        // Orphaned: draws still reading the old store keep it; we write into a new one.
+        glBufferData(target, GLsizeiptr(std::max(bytes, capacity)), nullptr, GL_STREAM_DRAW);
+        used = 0;
+    }
+    const size_t at = used;
+    // A store made larger than the ring for one big mesh is orphaned again next time.
+    used = bytes > capacity ? capacity : used + bytes;
+    return at;
+}
+
 void CGlGraphicsDevice::DrawIndexed(const SVertex* vertices, int vertexCount, const uint16_t* indices, int indexCount)
 {
     if (vertexCount <= 0 || indexCount <= 0) return;
-    // A fresh store each batch: the driver never waits for the previous draw to finish.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount) * GLsizeiptr(sizeof(SVertex)), vertices, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCount) * GLsizeiptr(sizeof(uint16_t)), indices,
-                 GL_STREAM_DRAW);
-    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(vertexCount - 1), indexCount, GL_UNSIGNED_SHORT, nullptr);
+    const size_t vertexBytes = size_t(vertexCount) * sizeof(SVertex);
+    const size_t indexBytes = size_t(indexCount) * sizeof(uint16_t);
+    // Parts of the ring already written are never written again before the next orphaning,
+    // so the writes need not wait for earlier draws.
+    constexpr GLbitfield kAccess = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
+    const size_t vertexAt = RingSpace(GL_ARRAY_BUFFER, vertexBytes, kVertexRingBytes, vertexRingUsed);
+    if (void* out = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(vertexAt), GLsizeiptr(vertexBytes), kAccess)) {
+        std::memcpy(out, vertices, vertexBytes);
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    }
+    const size_t indexAt = RingSpace(GL_ELEMENT_ARRAY_BUFFER, indexBytes, kIndexRingBytes, indexRingUsed);
+    if (void* out = glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, GLintptr(indexAt), GLsizeiptr(indexBytes), kAccess)) {
+        std::memcpy(out, indices, indexBytes);
+        glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    }
+    // The vertex stride divides every batch's size, so the base vertex is exact.
+    glDrawRangeElementsBaseVertex(GL_TRIANGLES, 0, GLuint(vertexCount - 1), indexCount, GL_UNSIGNED_SHORT,
+                                  reinterpret_cast<const void*>(indexAt), GLint(vertexAt / sizeof(SVertex)));
 }
 
 bool CGlGraphicsDevice::ReadPixels(std::vector<uint8_t>& rgba, int& outWidth, int& outHeight)

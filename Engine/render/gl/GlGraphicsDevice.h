@@ -13,6 +13,10 @@ namespace Xal {
 // (texture x vertex colour; untextured drawing samples a 1x1 white texture), one vertex
 // array with one streamed vertex buffer and one index buffer, one sampler object for
 // the wrap mode. Must be used on the thread that made it (the main thread).
+//
+// The two buffers are rings: each batch is written behind the previous one without
+// waiting for the driver, and only a full ring is orphaned (given fresh storage), so a
+// frame of many batches costs one store, not one per batch.
 class CGlGraphicsDevice : public IGraphicsDevice {
 public:
     // Makes a context on window and the drawing objects; null when either fails.
@@ -39,6 +43,10 @@ private:
     bool CreateObjects();
     void DeleteReleasedTextures();
     void Upload(CTexture& texture);
+    // Room for bytes at the ring's write position of the buffer bound to target, orphaning
+    // the store (capacity bytes, or bytes when larger) when the rest is too short; returns
+    // the offset to write at.
+    static size_t RingSpace(uint32_t target, size_t bytes, size_t capacity, size_t& used);
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
@@ -46,6 +54,9 @@ private:
     uint32_t vertexArray = 0;
     uint32_t vertexBuffer = 0;
     uint32_t indexBuffer = 0;
+    size_t vertexRingUsed = 0;
+    void* lastFrameDone = nullptr; // the fence behind the last presented frame (a GLsync)
+    size_t indexRingUsed = 0;
     uint32_t sampler = 0;
     uint32_t whiteTexture = 0;
     int transformLocation = -1;

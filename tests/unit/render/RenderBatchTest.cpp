@@ -144,6 +144,52 @@ TEST(RenderBatch, IndicesAreRebasedOntoTheBatch)
     EXPECT_EQ(r.device->draws[0].texture, &r.a);
 }
 
+TEST(RenderBatch, QuadsAfterAMeshOfAnotherShapeAreIndexedFromTheirOwnVertices)
+{
+    // A triangle leaves the batch out of step with the four-vertex quad pattern: the
+    // quads after it, and the quads of the next batch, must still point at their own
+    // vertices.
+    SMesh triangle;
+    triangle.vertices = Sprite(0, 0).vertices;
+    triangle.vertices.resize(3);
+    triangle.indices = {0, 1, 2};
+    SNullRender r;
+    r.render.DrawMesh(&r.a, triangle);
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    const SMesh quad = Sprite(20, 0);
+    r.render.DrawQuads(&r.a, quad.vertices);
+    r.render.Flush(false);
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.DrawMesh(&r.a, Sprite(20, 0));
+    r.render.Flush(false);
+    ASSERT_EQ(r.device->draws.size(), 2u);
+    EXPECT_EQ(r.device->draws[0].indices,
+              (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 5, 4, 7, 8, 9, 10, 9, 8}));
+    EXPECT_EQ(r.device->draws[1].indices, (std::vector<uint16_t>{0, 1, 2, 3, 2, 1, 4, 5, 6, 7, 6, 5}));
+}
+
+TEST(RenderBatch, ATextureIsBoundAgainOnlyWhenSomethingElseMayHaveReplacedIt)
+{
+    SNullRender r;
+    const SMesh sprite = Sprite(0, 0);
+    r.render.DrawMesh(&r.a, sprite);
+    r.render.Flush(false); // the first draw also sets the sprite mode
+    r.render.DrawMesh(&r.a, sprite);
+    r.render.Flush(false);
+    r.device->bound = nullptr; // what a bind would overwrite
+    r.render.DrawMesh(&r.a, sprite);
+    EXPECT_EQ(r.device->bound, nullptr) << "the same texture in the next batch needs no bind";
+    r.render.SetMode(1); // a mode may bind a texture of its own
+    r.render.SetMode(0);
+    r.render.DrawMesh(&r.a, sprite);
+    EXPECT_EQ(r.device->bound, &r.a);
+    // New pixels are uploaded on the next use, even within one batch of the texture.
+    r.a.MarkChanged();
+    const int uploads = r.device->uploads;
+    r.render.DrawMesh(&r.a, sprite);
+    EXPECT_EQ(r.device->uploads, uploads + 1);
+}
+
 TEST(RenderBatch, QuadsJoinTheBatchLikeOneQuadMeshesAndSpillIntoTheNext)
 {
     // A mesh, then 3000 quads of the same texture: 2999 fill the first batch, the last

@@ -45,6 +45,34 @@ TEST_F(GraphicsObject, AdoptedTextureIsCountedAndGivenBack)
     engine->resources->Release(resource);
 }
 
+TEST_F(GraphicsObject, APictureAndItsDeviceCopyGoWithTheLastSpriteThatShowsIt)
+{
+    WriteImage("images/box.png", 40, 20);
+    auto* first = new CGraphicsObject("first");
+    auto* second = new CGraphicsObject("second");
+    first->SetTexture("images/box.png");
+    second->SetTexture("images/box.png");
+    engine->scenes.Root().AddChild(first);
+    engine->scenes.Root().AddChild(second);
+    Frame(16); // drawn: the device holds a copy
+    const uint32_t handle = first->GetTextureResource()->info.texture->device.handle;
+    ASSERT_NE(handle, 0u);
+    engine->resources->Collect();
+    const size_t held = engine->resources->Count();
+
+    first->Destroy();
+    Frame(16);
+    engine->resources->Collect();
+    EXPECT_EQ(engine->resources->Count(), held) << "the second sprite still shows the picture";
+    EXPECT_TRUE(Device().TakeReleased().empty());
+
+    second->Destroy();
+    Frame(16);
+    engine->resources->Collect();
+    EXPECT_EQ(engine->resources->Count(), held - 1);
+    EXPECT_EQ(Device().TakeReleased(), (std::vector<uint32_t>{handle}));
+}
+
 TEST_F(GraphicsObject, AtlasFramesShowTheirRectangleAndLocaleFoldersAreFilledIn)
 {
     WriteImage("atlases/ui_0.png", 64, 64);
