@@ -30,6 +30,8 @@ struct SClickTarget {
 std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene);
 
 // How much an order on the object advances the level's remaining goals; 0 for nothing.
+// Houses count when a goal wants them built or their goods, the main house when a second
+// worker would share many remaining orders; piles also count for a wanted house they pay.
 int OrderValue(const velkar::CSceneVelkar& scene, const velkar::CBasePathObject& object);
 
 // The middle of an object's picture on the screen.
