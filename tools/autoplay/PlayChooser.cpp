@@ -9,6 +9,8 @@
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/Worker.h"
 #include "Game/level/houses/BaseHouseObject.h"
+#include "Game/level/windows/NewBoosterWindow.h"
+#include "Game/level/windows/NewTrophyWindow.h"
 
 #include <algorithm>
 #include <climits>
@@ -143,6 +145,11 @@ int OrderValue(const CSceneVelkar& scene, const CBasePathObject& object)
 
 std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene)
 {
+    // A trophy or a booster announced during play waits for its button.
+    for (const char* name : {velkar::CNewTrophyWindow::kName, velkar::CNewBoosterWindow::kName})
+        if (const Xal::CBaseObject* window = scene.GetChild(name, false); window && window->IsVisible())
+            if (const Xal::CBaseObject* close = window->GetChild("close", true); close && close->IsVisible())
+                return SClickTarget{PictureCentre(*close), name};
     if (scene.IsLevelFinished() || scene.IsPaused() != scene.IsWaitingForStart()) return std::nullopt;
     if (const Xal::CBaseObject* overlay = scene.GetChild("overlay", true); overlay && overlay->IsClickable())
         return std::nullopt; // the opening fade still takes the clicks

@@ -24,9 +24,9 @@ struct SClickTarget {
     std::string what; // the clicked element, for the log
 };
 
-// The start catcher while the level waits for its first click; then the road object whose
-// order best advances the remaining goals and can be placed now; none while nothing is
-// worth a click.
+// The button of a trophy or booster announcement while one shows; the start catcher while
+// the level waits for its first click; then the road object whose order best advances the
+// remaining goals and can be placed now; none while nothing is worth a click.
 std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene);
 
 // How much an order on the object advances the level's remaining goals; 0 for nothing.
