@@ -63,7 +63,7 @@ def main():
     pairs, spots = read_roads(level)
     rng = random.Random(seed)
     out = [head]
-    field_x, field_y = rng.choice([(70, 250), (780, 230), (600, 640), (60, 620)])
+    field_x, field_y = rng.choice([(70, 250), (600, 640), (60, 620)])
     out.append("  <!-- a field -->")
     out.append(f'  <g transform="translate({field_x} {field_y}) skewX(-12)">')
     out.append('    <rect width="170" height="92" rx="6" fill="url(#field)" stroke="#8f5a32" stroke-width="2"/>')
@@ -78,6 +78,9 @@ def main():
         if len(decorations) >= 16:
             break
         x, y = rng.uniform(20, 1004), rng.uniform(215, 750)
+        # the goal panel (top right) and the HUD buttons (bottom right) stay clear
+        if (x > 700 and y < 300) or (x > 840 and y > 640):
+            continue
         if field_box[0] < x < field_box[2] and field_box[1] < y < field_box[3]:
             continue
         if any(distance_to_segment((x, y + 20), a, b) < 58 for a, b in pairs):
