@@ -131,6 +131,9 @@ public:
     // A worker a house made (dwarf, taxers, valdors, thief) joins the level's workers.
     void AdoptWorker(CWorker* worker) { workers.push_back(worker); }
     const std::vector<CBasePathObject*>& Objects() const { return roads.objects; }
+    // An object that appears on the roads during play (goods, crops): routes see it and
+    // the player can order it.
+    void AddRoadObject(CBasePathObject& object);
     CBasePathObject* GetMainHouse() const { return mainHouse; }
     CGameLuaHelper* GetScriptHelper() const { return scriptHelper.get(); }
     CGameTasks* GetGameTasks() const { return tasks; }

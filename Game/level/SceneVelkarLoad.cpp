@@ -270,13 +270,18 @@ void CSceneVelkar::LoadObjects(const pugi::xml_node& document, const std::string
             Xal::Info("%s: object \"%s\" stands on point %d, which does not exist", path.c_str(), placed->GetId().c_str(),
                       placed->GetPoint());
         if (sortable) sortable->AddChild(object.release());
-        roads.objects.push_back(placed);
-        if (services) services->Track(*placed);
+        AddRoadObject(*placed);
         if (placed->GetCategory() == CBasePathObject::MainHouse && placed->IsMain()) {
             mainHouse = placed;
             HomeWorkersAt(placed->GetPoint());
         }
     }
+}
+
+void CSceneVelkar::AddRoadObject(CBasePathObject& object)
+{
+    roads.objects.push_back(&object);
+    if (services) services->Track(object);
 }
 
 void CSceneVelkar::HomeWorkersAt(int point)

@@ -7,20 +7,34 @@
 #include "Game/level/LevelParts.h"
 #include "Game/level/LevelServices.h"
 #include "Game/level/SceneVelkar.h"
+#include "Game/level/Worker.h"
+#include "Game/level/houses/BaseHouseObject.h"
+#include "Game/level/windows/NewBoosterWindow.h"
+#include "Game/level/windows/NewTrophyWindow.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace autoplay {
 
 namespace {
 
+using velkar::CBaseHouseObject;
 using velkar::CBasePathObject;
 using velkar::CGameActionManager;
+using velkar::CGameResourcesManager;
+using velkar::CSceneVelkar;
 
 // Clearing any obstacle opens roads, which is worth a little even without a goal.
 constexpr int kOpensRoad = 1;
 constexpr int kPerGoalObstacle = 100;
 constexpr int kPerGoalResource = 10;
+// Building a house a goal names, or one whose goods a resource goal wants.
+constexpr int kPerGoalHouse = 100;
+// A second worker is worth more than any one obstacle once enough goal orders remain for
+// two workers to share them.
+constexpr int kSecondWorker = 150;
+constexpr int kOrdersForASecondWorker = 4;
 // In the modes that queue orders, a quick player keeps this many waiting.
 constexpr size_t kQueueAhead = 2;
 
@@ -36,6 +50,82 @@ bool Clickable(const CBasePathObject& object)
            !object.IsBeingTaken() && !object.IsDestroyed() && object.GetOrderKind() != CBasePathObject::kNoOrder;
 }
 
+bool IsResourceKind(int kind) { return kind >= velkar::kFood && kind <= velkar::kGold; }
+
+bool GoalWants(const CSceneVelkar& scene, int resource)
+{
+    if (!scene.GetGameTasks() || !IsResourceKind(resource)) return false;
+    for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
+        if (CGameResourcesManager::GoalKind(resource) == task.kind) return true;
+    return false;
+}
+
+// What taking the object itself does for the goals (and the roads).
+int GoalValue(const CSceneVelkar& scene, const CBasePathObject& object)
+{
+    int value = object.BlocksRoad() && CountsForCleanRoad(object) ? kOpensRoad : 0;
+    if (!scene.GetGameTasks()) return value;
+    for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
+        if (task.kind == velkar::kTaskCleanRoad && CountsForCleanRoad(object)) value += kPerGoalObstacle;
+    for (const velkar::SResourceCount& given : object.GetGive())
+        if (GoalWants(scene, given.kind)) value += kPerGoalResource * given.count;
+    return value;
+}
+
+int UnlockedWorkers(const CSceneVelkar& scene)
+{
+    int count = 0;
+    for (const velkar::CWorker* worker : scene.Workers())
+        if (worker->GetJob() != velkar::CWorker::Locked) ++count;
+    return count;
+}
+
+int GoalOrdersLeft(const CSceneVelkar& scene)
+{
+    int count = 0;
+    for (const CBasePathObject* object : scene.Objects())
+        if (Clickable(*object) && !dynamic_cast<const CBaseHouseObject*>(object) && GoalValue(scene, *object) > kOpensRoad)
+            ++count;
+    return count;
+}
+
+// Building, repairing or upgrading the house: for a building goal, for goods a resource
+// goal wants that nothing makes yet, or for the main house's second worker.
+int HouseValue(const CSceneVelkar& scene, const CBaseHouseObject& house)
+{
+    if (house.GetOrderKind() != CBasePathObject::kBuildOrRepair || !scene.GetGameTasks()) return 0;
+    int value = 0;
+    if (house.GetLevel() == 0) {
+        for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
+            if (house.GetGoalKind() > 0 && task.kind == house.GetGoalKind()) value += kPerGoalHouse;
+        for (int kind = velkar::kFood; kind <= velkar::kGold; ++kind)
+            if (house.GetGoodsType() == std::string("game_resource_") + CGameResourcesManager::ResourceName(kind) &&
+                GoalWants(scene, kind))
+                value += kPerGoalHouse;
+    }
+    if (scene.GetMainHouse() == &house && UnlockedWorkers(scene) == 1 && house.GetLevel() < int(scene.Workers().size()) &&
+        GoalOrdersLeft(scene) >= kOrdersForASecondWorker)
+        value += kSecondWorker;
+    return value;
+}
+
+// A pile that pays for a wanted house the player cannot afford yet is worth the house.
+int PaysForAWantedHouse(const CSceneVelkar& scene, const CBasePathObject& pile)
+{
+    int best = 0;
+    for (const CBasePathObject* object : scene.Objects()) {
+        const auto* house = dynamic_cast<const CBaseHouseObject*>(object);
+        if (!house || !Clickable(*house)) continue;
+        bool helps = false;
+        for (const velkar::SResourceCount& needed : house->GetNeed()) {
+            if (!IsResourceKind(needed.kind) || scene.GetResources()->Get(needed.kind) >= needed.count) continue;
+            for (const velkar::SResourceCount& given : pile.GetGive()) helps = helps || given.kind == needed.kind;
+        }
+        if (helps) best = std::max(best, HouseValue(scene, *house));
+    }
+    return best;
+}
+
 } // namespace
 
 Xal::Vector PictureCentre(const Xal::CBaseObject& object)
@@ -45,22 +135,21 @@ Xal::Vector PictureCentre(const Xal::CBaseObject& object)
     return Xal::DrawingMatrix(object.GetWorldTransform()).Apply({size.x / 2.0f, size.y / 2.0f, 0.0f});
 }
 
-int OrderValue(const velkar::CSceneVelkar& scene, const CBasePathObject& object)
+int OrderValue(const CSceneVelkar& scene, const CBasePathObject& object)
 {
-    int value = object.BlocksRoad() && CountsForCleanRoad(object) ? kOpensRoad : 0;
-    if (!scene.GetGameTasks()) return value;
-    for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks()) {
-        if (task.kind == velkar::kTaskCleanRoad && CountsForCleanRoad(object)) value += kPerGoalObstacle;
-        for (const velkar::SResourceCount& given : object.GetGive())
-            if (given.kind >= velkar::kFood && given.kind <= velkar::kGold &&
-                velkar::CGameResourcesManager::GoalKind(given.kind) == task.kind)
-                value += kPerGoalResource * given.count;
-    }
-    return value;
+    if (const auto* house = dynamic_cast<const CBaseHouseObject*>(&object);
+        house && house->GetOrderKind() == CBasePathObject::kBuildOrRepair)
+        return HouseValue(scene, *house);
+    return GoalValue(scene, object) + PaysForAWantedHouse(scene, object);
 }
 
-std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene)
+std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene)
 {
+    // A trophy or a booster announced during play waits for its button.
+    for (const char* name : {velkar::CNewTrophyWindow::kName, velkar::CNewBoosterWindow::kName})
+        if (const Xal::CBaseObject* window = scene.GetChild(name, false); window && window->IsVisible())
+            if (const Xal::CBaseObject* close = window->GetChild("close", true); close && close->IsVisible())
+                return SClickTarget{PictureCentre(*close), name};
     if (scene.IsLevelFinished() || scene.IsPaused() != scene.IsWaitingForStart()) return std::nullopt;
     if (const Xal::CBaseObject* overlay = scene.GetChild("overlay", true); overlay && overlay->IsClickable())
         return std::nullopt; // the opening fade still takes the clicks

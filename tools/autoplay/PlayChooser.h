@@ -24,12 +24,14 @@ struct SClickTarget {
     std::string what; // the clicked element, for the log
 };
 
-// The start catcher while the level waits for its first click; then the road object whose
-// order best advances the remaining goals and can be placed now; none while nothing is
-// worth a click.
+// The button of a trophy or booster announcement while one shows; the start catcher while
+// the level waits for its first click; then the road object whose order best advances the
+// remaining goals and can be placed now; none while nothing is worth a click.
 std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene);
 
 // How much an order on the object advances the level's remaining goals; 0 for nothing.
+// Houses count when a goal wants them built or their goods, the main house when a second
+// worker would share many remaining orders; piles also count for a wanted house they pay.
 int OrderValue(const velkar::CSceneVelkar& scene, const velkar::CBasePathObject& object);
 
 // The middle of an object's picture on the screen.

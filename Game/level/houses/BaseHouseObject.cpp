@@ -9,7 +9,7 @@
 #include "Engine/render/TextureResource.h"
 #include "Engine/scene/ParticleObject.h"
 #include "Game/level/GameResourcesManager.h"
-#include "Game/level/LevelParts.h"
+#include "Game/level/LevelTrophies.h"
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/objects/DescriptionManager.h"
 #include "Game/level/objects/LevelEconomy.h"
@@ -167,7 +167,7 @@ void CBaseHouseObject::SetLevelInternal(int n, bool silent)
     }
     if (!silent) {
         PlaySound("game_build_complete");
-        LevelParts().profile->ProgressTrophy("trophy_40", 1);
+        CountHouseBuilt();
     }
     const bool changed = n != level || !image || image->GetSize().x <= 0.0f;
     level = n;

@@ -71,6 +71,9 @@ public:
     static void RefreshAllMarkers();
 
     CBasePathObject* GetProduct() const { return product; }
+    // The goal the first build advances (0 for none) and the goods a cycle leaves ("" none).
+    int GetGoalKind() const { return goalKind; }
+    const std::string& GetGoodsType() const { return productType; }
     float GetProductionTime() const { return productionTime; }
     float GetProductionTimer() const { return productionTimer; }
     int GetProductionMode() const { return productionMode; }

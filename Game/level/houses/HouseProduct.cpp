@@ -60,7 +60,7 @@ void CBaseHouseObject::PlaceProduct(const std::string& type)
         made->AddChild(arrival);
         parent->AddChild(made.release());
     }
-    if (scene) scene->Roads().objects.push_back(product);
+    if (scene) scene->AddRoadObject(*product);
     PlaySound(productSound);
     ShowFigure(true);
 }

@@ -120,7 +120,7 @@ void CReaperObject::Harvest()
     crop->SetLayer(GetLayer() + kCropLayersAbove);
     crop->SetNamedAction("take_action", [this] { ComeHome(); });
     product = crop.get();
-    if (CSceneVelkar* scene = CSceneVelkar::Current()) scene->Roads().objects.push_back(product);
+    if (CSceneVelkar* scene = CSceneVelkar::Current()) scene->AddRoadObject(*product);
     if (GetParent()) GetParent()->AddChild(crop.release());
     else return;
     if (!Xal::HasEngine()) return;

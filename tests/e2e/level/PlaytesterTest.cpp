@@ -35,35 +35,46 @@ bool IsParchment(const Image& image, int x, int y)
     return p[0] > 200 && p[1] > 190 && p[2] > 150;
 }
 
-// The playtester plays level 1 from the real pack with mouse input only and wins it: its
-// report says so, and the won screen has lost the goal panel and the start label.
-TEST(Playtester, WinsLevelOneByClicksAlone)
+struct SPlayCase {
+    int level;
+    int minClicks;     // the orders the level cannot be won with fewer of
+    const char* state; // a pattern the end state must hold ("" for none)
+};
+
+class Playtester : public testing::TestWithParam<SPlayCase> {};
+
+// The playtester plays the level from the real pack with mouse input only and wins it with
+// three stars: its report says so, and the won screen has lost the goal panel and the start
+// label.
+TEST_P(Playtester, WinsTheLevelByClicksAlone)
 {
+    const SPlayCase& c = GetParam();
+    const std::string level = std::to_string(c.level);
     Scratch scratch;
     // Frame 28: the opening fade is over and the start label waits for the click.
     const auto start = scratch.folder / "start.png";
     const auto won = scratch.folder / "won.png";
-    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--play-level", "1", "--shot", "28:" + start.string(), "--shot",
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--play-level", level, "--shot", "28:" + start.string(), "--shot",
                  "end:" + won.string(), "--state", (scratch.folder / "state.json").string()},
                 ".", scratch.folder / "out.txt");
-    ASSERT_EQ(run.Wait(std::chrono::seconds(120)), 0) << run.Output();
+    ASSERT_EQ(run.Wait(std::chrono::seconds(180)), 0) << run.Output();
     const std::string out = run.Output();
     EXPECT_EQ(out.find("no such file"), std::string::npos) << out;
 
     const std::string report = ReportLine(out);
     ASSERT_FALSE(report.empty()) << out;
-    EXPECT_NE(report.find(R"("level":1,"won":true,)"), std::string::npos) << report;
-    EXPECT_GE(Field(report, "stars"), 1) << report;
-    EXPECT_LE(Field(report, "stars"), 3) << report;
+    EXPECT_NE(report.find("\"level\":" + level + ",\"won\":true,"), std::string::npos) << report;
+    // The time limit leaves a careful player room for three stars, so a quick one gets them.
+    EXPECT_EQ(Field(report, "stars"), 3) << report;
     EXPECT_GT(Field(report, "seconds_used"), 0) << report;
     EXPECT_LT(Field(report, "seconds_used"), Field(report, "time_limit")) << report;
-    // Every obstacle of the clean-road goal took one order.
-    EXPECT_GE(Field(report, "clicks_placed"), 3) << report;
+    EXPECT_GE(Field(report, "clicks_placed"), c.minClicks) << report;
     EXPECT_NE(report.find(R"("refusals":{)"), std::string::npos) << report;
     const std::string state = testsupport::ReadText(scratch.folder / "state.json");
     EXPECT_NE(state.find("\"level_won\""), std::string::npos);
-    // The wood pile keeps the scale of its road file entry; its picture alone is drawn smaller.
-    EXPECT_TRUE(std::regex_search(state, std::regex(R"("id":"Wood1"[^{}]*"sx":1,)"))) << state.substr(0, 2000);
+    if (*c.state) {
+        EXPECT_TRUE(std::regex_search(state, std::regex(c.state))) << state.substr(0, 2000);
+    }
 
     const Image before = ReadPng(start);
     const Image after = ReadPng(won);
@@ -82,5 +93,21 @@ TEST(Playtester, WinsLevelOneByClicksAlone)
     EXPECT_TRUE(IsParchment(before, 880, 220));
     EXPECT_FALSE(IsParchment(after, 880, 220));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Playtester,
+    testing::Values(
+        // Clearing roads: every obstacle of the goal took one order. The wood pile keeps the
+        // scale of its road file entry; its picture alone is drawn smaller.
+        SPlayCase{1, 3, R"("id":"Wood1"[^{}]*"sx":1,)"},
+        // Collecting resources: two piles of wood and one of food.
+        SPlayCase{2, 3, ""},
+        // Repairing a house: food and stone first, then the sawmill.
+        SPlayCase{3, 3, ""},
+        // Upgrading the main house: stone for it, the upgrade, six obstacles.
+        SPlayCase{4, 8, ""},
+        // Producing and spending: wood for the bakery, the bakery, then its bread.
+        SPlayCase{5, 4, ""}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 } // namespace

@@ -277,6 +277,8 @@ struct SChoiceCase {
     const char* name;
     const char* goal;
     const char* chosen;
+    const char* house = ""; // a house element besides the pile and the stone
+    const char* costs = ""; // configuration elements (house costs)
 };
 
 class PlaytesterChoice : public LevelServicesTest, public testing::WithParamInterface<SChoiceCase> {};
@@ -284,8 +286,15 @@ class PlaytesterChoice : public LevelServicesTest, public testing::WithParamInte
 TEST_P(PlaytesterChoice, FollowsTheRemainingGoals)
 {
     const SChoiceCase& c = GetParam();
-    WriteLevel(8, Roads(R"(<object id="Pile" resource_id="services_test_pile" point="1" x="-100" y="250"/>
-                           <object id="Stone" resource_id="game_obstacle_services_test" point="1" x="-100" y="150"/>)",
+    pugi::xml_document config;
+    config.load_string((std::string("<config>") + c.costs + "</config>").c_str());
+    engine->config.LoadFromNode(config.document_element());
+    // The ruins' pictures, for the click on them.
+    for (const char* folder : {"bakery", "sawmill"})
+        WriteImage(std::string("images/buildings/summer/") + folder + "/level_0.png", 40, 40);
+    WriteLevel(8, Roads(std::string(R"(<object id="Pile" resource_id="services_test_pile" point="1" x="-100" y="250"/>
+                           <object id="Stone" resource_id="game_obstacle_services_test" point="1" x="-100" y="150"/>)") +
+                            c.house,
                         std::string("g_GameResources:Init(0, 0, 0, 0, 0)\n") + c.goal));
     Load(8);
     // The start catcher comes first, once the opening fade lets clicks through.
@@ -304,12 +313,26 @@ TEST_P(PlaytesterChoice, FollowsTheRemainingGoals)
     EXPECT_FALSE(autoplay::ChooseClick(*scene).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlaytesterChoice,
-                         testing::Values(
-                             SChoiceCase{"CleanRoadTakesTheObstacle", "g_GameTasks:AddTask(E_TASK_CLEAN_ROAD, 1)", "Stone"},
-                             SChoiceCase{"WoodTakesThePile", "g_GameTasks:AddTask(E_TASK_WOOD, 5)", "Pile"},
-                             // Clearing a road is worth something even without a goal.
-                             SChoiceCase{"FoodLeavesThePileAlone", "g_GameTasks:AddTask(E_TASK_FOOD, 5)", "Stone"}),
+// Beside the stone: the stone blocks the road beyond.
+constexpr const char* kRuinedSawmill = R"(<object id="Sawmill" resource_id="game_house_sawmill" point="1" x="-100" y="50" level="0"/>)";
+constexpr const char* kRuinedBakery = R"(<object id="Bakery" resource_id="game_house_bakery" point="1" x="-100" y="50" level="0"/>)";
+constexpr const char* kSawmillForWood = R"(<element id="game_house_sawmill_0_need" type="string" value="wood|5"/>)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlaytesterChoice,
+    testing::Values(SChoiceCase{"CleanRoadTakesTheObstacle", "g_GameTasks:AddTask(E_TASK_CLEAN_ROAD, 1)", "Stone"},
+                    SChoiceCase{"WoodTakesThePile", "g_GameTasks:AddTask(E_TASK_WOOD, 5)", "Pile"},
+                    // Clearing a road is worth something even without a goal.
+                    SChoiceCase{"FoodLeavesThePileAlone", "g_GameTasks:AddTask(E_TASK_FOOD, 5)", "Stone"},
+                    SChoiceCase{"RepairGoalBuildsTheHouse", "g_GameTasks:AddTask(E_TASK_REPAIR_SAWMILL, 1)", "Sawmill",
+                                kRuinedSawmill},
+                    // Nothing makes food yet: the bakery comes before the pile of wood.
+                    SChoiceCase{"FoodGoalBuildsTheBakery", "g_GameTasks:AddTask(E_TASK_FOOD, 20)", "Bakery", kRuinedBakery},
+                    // The wanted house costs wood the player lacks: the pile pays for it.
+                    SChoiceCase{"UnaffordableHouseSendsForItsCost", "g_GameTasks:AddTask(E_TASK_REPAIR_SAWMILL, 1)", "Pile",
+                                kRuinedSawmill, kSawmillForWood},
+                    // A house no goal wants is left alone.
+                    SChoiceCase{"NoGoalLeavesTheHouse", "g_GameTasks:AddTask(E_TASK_CLEAN_ROAD, 1)", "Stone", kRuinedSawmill}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
