@@ -143,7 +143,8 @@ void CListObject::ShowVisibleRows()
     const float scroll = GetScroll();
     for (size_t i = 0; i < items->ChildCount(); ++i) {
         CBaseObject* row = items->ChildAt(i);
-        if (row == selector) continue;
+        // Only the rows made here: whatever an owner adds among them keeps its own visibility.
+        if (row == selector || row->GetId() != "ListItem") continue;
         const float top = row->GetPosition().y + scroll;
         row->SetVisible(top >= -0.5f && top + float(elementHeight) <= size.y + 0.5f);
     }

@@ -1,9 +1,11 @@
 #include "Game/level/Worker.h"
 
 #include "Engine/actions/BaseAction.h"
+#include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/AnimatedObject.h"
 #include "Engine/scene/GraphicsObject.h"
+#include "Engine/scene/ParticleObject.h"
 #include "Game/level/BasePathObject.h"
 #include "Game/level/LevelParts.h"
 #include "Game/level/SceneVelkar.h"
@@ -27,6 +29,11 @@ CWorker::CWorker(std::string name, CLevelRoads* roads) : CPerson(std::move(name)
     sprite = new Xal::CAnimatedObject("Person");
     AddChild(sprite);
     SetType(kHeroine);
+}
+
+CWorker::~CWorker()
+{
+    if (Xal::CParticleObject* emitter = Sparks()) emitter->Destroy();
 }
 
 void CWorker::SetType(int type)
@@ -95,6 +102,7 @@ void CWorker::Resume()
 
 int CWorker::Update()
 {
+    if (target && !Target()) OnTargetLost();
     const bool working = WorkSpeedJob();
     const float factor = working ? WorkFactor() : 1.0f;
     if (sprite) sprite->SetSpeed(factor);
@@ -128,11 +136,32 @@ void CWorker::OnSpriteFrame(int frame)
         if (stroke == frame && job == BreakObstacle) StrikeTarget(true);
 }
 
-void CWorker::StrikeTarget(bool sparks)
+void CWorker::StrikeTarget(bool withSparks)
 {
-    if (!target) return;
-    target->PlayHitSound();
-    if (sparks) ++sparkBursts;
+    if (!Target()) return;
+    Target()->PlayHitSound();
+    if (!withSparks) return;
+    ++sparkBursts;
+    ShootSparks();
+}
+
+void CWorker::ShootSparks()
+{
+    CBasePathObject* object = Target();
+    Xal::CBaseObject* place = object ? object->GetParent() : nullptr;
+    if (!place) return;
+    // A sibling of the target just above it, so that neither hides the sparks.
+    if (!Sparks() || sparksPlace != place) {
+        if (Sparks()) Sparks()->Destroy();
+        sparksPlace = place;
+        sparks = new Xal::CParticleObject("WorkSparks");
+        sparksAlive = sparks->LifeSignal().Watch();
+        if (Xal::HasEngine()) sparks->Init(kSparks, false, 0.0f);
+        place->AddChild(sparks);
+    }
+    sparks->SetPosition(object->GetPosition() - Xal::Vector{kSparksLeft, 0.0f, 0.0f});
+    sparks->SetLayer(object->GetLayer() + 1);
+    sparks->Shoot(kSparksPerStroke);
 }
 
 void CWorker::SayOrderVoice()
@@ -145,7 +174,7 @@ void CWorker::SayOrderVoice()
 void CWorker::StartJump()
 {
     SetJob(Jump);
-    target = nullptr;
+    ForgetTarget();
     SetScale({0.74f, 0.74f, 1.0f});
 }
 

@@ -3,11 +3,13 @@
 #include "Game/level/Person.h"
 #include "Game/level/WorkerTypes.h"
 
+#include <memory>
 #include <string>
 
 namespace Xal {
 class CAnimatedObject;
 class CGraphicsObject;
+class CParticleObject;
 } // namespace Xal
 
 namespace velkar {
@@ -32,9 +34,13 @@ public:
     static constexpr float kTowerFightTime = 3.0f;
     static constexpr float kKickFactor = 2.5f;
     static constexpr int kSparksPerStroke = 30;
+    static constexpr const char* kSparks = "xml/effects/work_sparks.xml";
+    // The sparks fly from this far left of the target's centre.
+    static constexpr float kSparksLeft = 15.0f;
     static constexpr float kBoatSpeed = 35.0f;
 
     explicit CWorker(std::string name = "Worker", CLevelRoads* roads = nullptr);
+    ~CWorker() override;
 
     void SetType(int type) override;
     void Pause() override;
@@ -56,9 +62,11 @@ public:
     // Enters a job and runs its entry effect.
     void SetJob(int value);
     int GetJob() const { return job; }
-    // The object of the job; also decides whether rewards go home with the worker.
+    // The object of the job; also decides whether rewards go home with the worker. An
+    // object deleted (or marked for deletion) during the job is none from then on, and the
+    // worker drops a job it had not finished on it.
     void SetTarget(CBasePathObject* object);
-    CBasePathObject* GetTarget() const { return target; }
+    CBasePathObject* GetTarget() const { return Target(); }
     bool CarriesRewards() const { return carriesRewards; }
     bool IsActive() const { return active; }
     void SetActive(bool on) { active = on; }
@@ -70,6 +78,8 @@ public:
     Xal::CAnimatedObject* Sprite() const { return sprite; }
     // Spark bursts shot at targets so far (a burst is kSparksPerStroke particles).
     int SparkBursts() const { return sparkBursts; }
+    // The emitter the bursts come from, beside the target; none before the first burst.
+    Xal::CParticleObject* Sparks() const { return sparksAlive && *sparksAlive ? sparks : nullptr; }
 
     // Speaks the type's line when ordered (sometimes, and only with the voice option on).
     void SayOrderVoice();
@@ -91,7 +101,12 @@ private:
     void OnWorkDone();
     void OnAnimationDone();
     void ArriveHome();
-    void StrikeTarget(bool sparks);
+    void StrikeTarget(bool withSparks);
+    void ShootSparks();
+    CBasePathObject* Target() const;
+    void ForgetTarget();
+    // The target vanished: an errand not finished on it ends and the worker walks home.
+    void OnTargetLost();
     void OnSpriteFrame(int frame);
     void WalkTo(int point);
     void TakeTarget();
@@ -106,6 +121,7 @@ private:
     int workerType = kHeroine;
     int job = Free;
     CBasePathObject* target = nullptr;
+    std::shared_ptr<const bool> targetAlive;
     int homePoint = -1;
     bool carriesRewards = false;
     bool active = true;
@@ -116,6 +132,9 @@ private:
     float speedBeforeBoat = 0.0f;
     bool onBoat = false;
     int sparkBursts = 0;
+    Xal::CParticleObject* sparks = nullptr; // beside the target, owned by its parent
+    std::shared_ptr<const bool> sparksAlive;
+    const Xal::CBaseObject* sparksPlace = nullptr; // may still be attaching there
     std::string reportedMissing;
     Xal::CAnimatedObject* sprite = nullptr;
     Xal::CGraphicsObject* shadow = nullptr;

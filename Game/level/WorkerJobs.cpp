@@ -36,18 +36,50 @@ bool IsOneOf(int job, std::initializer_list<int> jobs)
 
 void CWorker::SetTarget(CBasePathObject* object)
 {
-    target = object;
+    ForgetTarget();
+    if (object) {
+        target = object;
+        targetAlive = object->LifeSignal().Watch();
+    }
     carriesRewards = object && WorkerWorld().HasGiveList(*object);
     if (object && workerType == kThief) DropOtherThievesTargets();
+}
+
+CBasePathObject* CWorker::Target() const
+{
+    return target && targetAlive && *targetAlive && !target->IsDestroyed() ? target : nullptr;
+}
+
+void CWorker::ForgetTarget()
+{
+    target = nullptr;
+    targetAlive.reset();
+}
+
+void CWorker::OnTargetLost()
+{
+    ForgetTarget();
+    // What a vanished object would have given cannot be handed out any more.
+    carriesRewards = false;
+    const bool errand = IsOneOf(job, {WalkToPickUp, PickUp, WalkToObstacle, WalkToPerson, BreakObstacle, WalkToBuild,
+                                      GuardsmanWalk, GuardsmanKick, WalkToGrass, ClearGrass, Build, WalkToBreakdown,
+                                      ValdorWalkToTower, ValdorFightTower, ClearBreakdown, WalkToReaper, WalkToFish,
+                                      Fish, FishingEnd, WalkToTransport, ValdorWalkToGuardsman, ValdorFightGuardsman});
+    if (!errand) return;
+    Xal::Info("The object of worker type %d's job is gone; the worker walks home", workerType);
+    workTimer = 0.0f;
+    WorkerWorld().RemoveOrder(*this);
+    SetJob(ReturnHome);
+    WalkTo(OwnHomePoint());
 }
 
 void CWorker::SetJob(int value)
 {
     job = value;
     const auto work = [this](float seconds) { workTimer = std::max(seconds, kShortestWork); };
-    const auto duration = [this] { return target ? WorkerWorld().WorkDuration(*target) : 0.0f; };
+    const auto duration = [this] { return Target() ? WorkerWorld().WorkDuration(*Target()) : 0.0f; };
     const auto beginTake = [this] {
-        if (target) target->BeginTake();
+        if (Target()) Target()->BeginTake();
     };
     switch (job) {
     case Free:
@@ -86,7 +118,7 @@ void CWorker::SetJob(int value)
     case ValdorFightTower:
         SetAnimation(kAnimWork, direction);
         work(kTowerFightTime);
-        if (!target || target->GetCategory() != CBasePathObject::ValdorTarget)
+        if (!Target() || Target()->GetCategory() != CBasePathObject::ValdorTarget)
             WorkerWorld().PlaySound("wave2_valdor_war_with_guardsman");
         break;
     case ClearBreakdown:
@@ -141,9 +173,9 @@ void CWorker::OnWalkStart()
 void CWorker::OnWaypoint()
 {
     // A valdor keeps finding its way to a tower that may have moved its guardsman.
-    if (job == ValdorWalkToTower && moveState == Walking && target &&
-        target->GetCategory() != CBasePathObject::ValdorTarget && target->GetPoint() != targetPoint)
-        WalkTo(target->GetPoint());
+    if (job == ValdorWalkToTower && moveState == Walking && Target() &&
+        Target()->GetCategory() != CBasePathObject::ValdorTarget && Target()->GetPoint() != targetPoint)
+        WalkTo(Target()->GetPoint());
 }
 
 void CWorker::OnArrival()
@@ -189,7 +221,7 @@ void CWorker::OnArrival()
     case WalkToTransport: {
         const int destination = WorkerWorld().OrderDestination(*this);
         SetJob(Transport);
-        if (target) target->BeginTake();
+        if (Target()) Target()->BeginTake();
         if (destination < 0) Xal::Info("A transport order names no destination; the object is delivered where it is");
         WalkTo(destination < 0 ? currentPoint : destination);
         break;
@@ -214,7 +246,7 @@ void CWorker::OnWorkDone()
         WalkTo(MainHousePoint());
         break;
     case GuardsmanKick:
-        if (target) WorkerWorld().DamageHouse(*target);
+        if (Target()) WorkerWorld().DamageHouse(*Target());
         WorkerWorld().PlaySound("worker_build");
         SetJob(ReturnHome);
         WalkTo(OwnHomePoint());
@@ -232,7 +264,7 @@ void CWorker::OnWorkDone()
         break;
     case ValdorFightTower:
         SetJob(ReturnHome);
-        if (target && target->GetCategory() == CBasePathObject::ValdorTarget) TakeTarget();
+        if (Target() && Target()->GetCategory() == CBasePathObject::ValdorTarget) TakeTarget();
         WalkTo(OwnHomePoint());
         break;
     case ClearBreakdown:
@@ -265,11 +297,11 @@ void CWorker::ArriveHome()
     SetVisible(false);
     IWorkerWorld& world = WorkerWorld();
     world.OnWorkerHome(*this);
-    if (target && workerType != kThief) {
-        if (carriesRewards) target->GiveRewards();
+    if (Target() && workerType != kThief) {
+        if (carriesRewards) Target()->GiveRewards();
         if (workerType == kTaxer) LevelParts().profile->ProgressTrophy("trophy_37", 1);
     }
-    target = nullptr;
+    ForgetTarget();
     carriesRewards = false;
     world.RemoveOrder(*this);
     if (workerType <= kAramis && world.MainHouseLevel() >= kFullMainHouseLevel) {
@@ -283,9 +315,9 @@ void CWorker::CancelJob(bool refund)
 {
     if (refund) {
         WorkerWorld().RemoveOrder(*this);
-        if (target) WorkerWorld().RefundCost(*target);
+        if (Target()) WorkerWorld().RefundCost(*Target());
     }
-    target = nullptr;
+    ForgetTarget();
     carriesRewards = false;
     workTimer = 0.0f;
     SetJob(ReturnHome);
@@ -294,7 +326,7 @@ void CWorker::CancelJob(bool refund)
 
 void CWorker::TakeTarget()
 {
-    if (target) target->Take();
+    if (Target()) Target()->Take();
 }
 
 void CWorker::WalkTo(int point)
@@ -323,13 +355,13 @@ int CWorker::OwnHomePoint() const
 
 bool CWorker::StopsEarly() const
 {
-    if (!target || WorkerWorld().IsHouse(*target) ||
+    if (!Target() || WorkerWorld().IsHouse(*Target()) ||
         !IsOneOf(job, {WalkToPickUp, WalkToObstacle, WalkToBuild, GuardsmanWalk, WalkToGrass, WalkToBreakdown,
                        ValdorWalkToTower, WalkToReaper}))
         return false;
-    const Xal::Vector size = target->GetSize();
-    const Xal::Vector scale = target->GetScale();
-    const Xal::Vector offset = GetPosition() - target->GetPosition();
+    const Xal::Vector size = Target()->GetSize();
+    const Xal::Vector scale = Target()->GetScale();
+    const Xal::Vector offset = GetPosition() - Target()->GetPosition();
     return std::fabs(offset.x) < size.x * std::fabs(scale.x) / 2.0f &&
            std::fabs(offset.y) < size.y * std::fabs(scale.y) / 2.0f;
 }
@@ -341,8 +373,8 @@ bool CWorker::WorkSpeedJob() const
 
 void CWorker::FaceTarget()
 {
-    if (!target) return;
-    const Xal::Vector to = target->GetPosition() - GetPosition();
+    if (!Target()) return;
+    const Xal::Vector to = Target()->GetPosition() - GetPosition();
     float angle = float(std::atan2(to.y, to.x) * 180.0 / std::numbers::pi);
     if (angle < 0.0f) angle += 360.0f;
     constexpr int kByQuadrant[4] = {2, 3, 0, 1};
@@ -351,10 +383,10 @@ void CWorker::FaceTarget()
 
 void CWorker::DropOtherThievesTargets()
 {
-    if (!target || !parent) return;
+    if (!Target() || !parent) return;
     for (size_t i = 0; i < parent->ChildCount(); ++i) {
         auto* other = dynamic_cast<CWorker*>(parent->ChildAt(i));
-        if (other && other != this && other->workerType == kThief && other->target == target) other->CancelJob(false);
+        if (other && other != this && other->workerType == kThief && other->Target() == Target()) other->CancelJob(false);
     }
 }
 

@@ -50,6 +50,42 @@ void AddHalf(const STrophy& trophy, bool right, bool done, std::vector<std::stri
     }
 }
 
+// One draw group of the list: the parts it took from the rows are shown only while their
+// row is (the list hides the rows that scrolled out of its box) and the template shows them.
+class CRowParts : public Xal::CContainerObject {
+public:
+    using CContainerObject::CContainerObject;
+
+    void Take(Xal::CBaseObject* part, Xal::CBaseObject* row)
+    {
+        if (!part) return;
+        parts.push_back({part, row, part->IsVisible()});
+        MoveKeepingPlacement(part, this);
+        FollowRows();
+    }
+
+    // The list settles which rows are in view as it draws, before its rows' parts.
+    int Draw() override
+    {
+        FollowRows();
+        return CContainerObject::Draw();
+    }
+
+private:
+    struct SPart {
+        Xal::CBaseObject* part;
+        Xal::CBaseObject* row;
+        bool shown;
+    };
+
+    void FollowRows()
+    {
+        for (const SPart& entry : parts) entry.part->SetVisible(entry.shown && entry.row->IsVisible());
+    }
+
+    std::vector<SPart> parts;
+};
+
 } // namespace
 
 void CTrophyListWindow::OnShowStart()
@@ -92,13 +128,16 @@ void CTrophyListWindow::Regroup(Xal::CBaseObject* list)
     struct SGroup {
         const char* name;
         std::vector<const char*> parts;
-        Xal::CBaseObject* container = nullptr;
+        CRowParts* container = nullptr;
     };
     SGroup groups[] = {{"BackContainer", {"back_1", "back_2"}},
                        {"LabelsContainer", {"name_1", "name_2", "description_1", "description_2"}},
                        {"TrophiesContainer", {"trophy_1", "trophy_2"}}};
+    std::vector<Xal::CBaseObject*> rowList;
+    for (size_t i = 0; i < rows->ChildCount(); ++i)
+        if (rows->ChildAt(i)->GetId() == "ListItem") rowList.push_back(rows->ChildAt(i));
     for (SGroup& group : groups) {
-        auto container = std::make_unique<Xal::CContainerObject>(group.name);
+        auto container = std::make_unique<CRowParts>(group.name);
         group.container = container.get();
         rows->AddChild(std::move(container));
     }
@@ -106,14 +145,9 @@ void CTrophyListWindow::Regroup(Xal::CBaseObject* list)
     groups[0].container->SetLayer(1);
     groups[2].container->SetLayer(2);
     groups[1].container->SetLayer(3);
-    std::vector<Xal::CBaseObject*> rowList;
-    for (size_t i = 0; i < rows->ChildCount(); ++i) {
-        Xal::CBaseObject* row = rows->ChildAt(i);
-        if (row != groups[0].container && row != groups[1].container && row != groups[2].container) rowList.push_back(row);
-    }
     for (Xal::CBaseObject* row : rowList)
         for (SGroup& group : groups)
-            for (const char* part : group.parts) MoveKeepingPlacement(row->GetChild(part, false), group.container);
+            for (const char* part : group.parts) group.container->Take(row->GetChild(part, false), row);
 }
 
 void CTrophyListWindow::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)

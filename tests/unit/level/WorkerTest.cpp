@@ -1,3 +1,5 @@
+#include "Engine/scene/Emmiter.h"
+#include "Engine/scene/ParticleObject.h"
 #include "Game/level/BasePathObject.h"
 #include "Game/level/GamePoint.h"
 #include "Game/level/Guardian.h"
@@ -148,6 +150,79 @@ TEST_F(WorkerTest, AnObstacleWithoutGiveListIsTakenExactlyWhenTheWorkTimeEnds)
     EXPECT_EQ(object->takes, 1);
     EXPECT_GE(object->hits, 1); // the heroine's stroke on frame 132
     EXPECT_GE(worker.SparkBursts(), 1);
+}
+
+TEST_F(WorkerTest, AWorkStrokeShootsSparksBesideTheTargetJustAboveIt)
+{
+    WriteText(CWorker::kSparks, R"(<emitter texture="images/effects/particle.png" count="30" id="work_sparks">
+  <life_time time="5" max_time="5"/><emission_rate rate="0"/></emitter>)");
+    object->SetLayer(7);
+    CWorker& worker = Worker();
+    Order(worker, *object, CWorker::WalkToObstacle);
+    while (worker.GetJob() != CWorker::BreakObstacle) Frame(20);
+    while (worker.SparkBursts() == 0 && worker.GetJob() == CWorker::BreakObstacle) Frame(20);
+    Frame(20);
+    Xal::CParticleObject* sparks = worker.Sparks();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparks->GetParent(), layer);
+    EXPECT_EQ(sparks->GetLayer(), 8);
+    EXPECT_FLOAT_EQ(sparks->GetPosition().x, object->GetPosition().x - CWorker::kSparksLeft);
+    ASSERT_NE(sparks->GetEmitter(), nullptr);
+    EXPECT_EQ(sparks->GetEmitter()->ActiveCount(), CWorker::kSparksPerStroke * worker.SparkBursts());
+    const std::shared_ptr<const bool> alive = sparks->LifeSignal().Watch();
+    worker.Destroy();
+    Frame(20);
+    Frame(20);
+    EXPECT_FALSE(*alive) << "the worker takes its emitter along";
+}
+
+// The object of the job is deleted while the worker walks to it, works on it, or carries
+// its rewards home: the worker ends the errand and goes home, and never touches it again.
+TEST_F(WorkerTest, AWorkerWhoseTargetIsDeletedDropsTheJobAndGoesHome)
+{
+    const struct {
+        const char* what;
+        int walkJob;
+        int deleteIn;
+        int framesIn; // into that job (walking: past road point 1)
+        bool giveList;
+        std::vector<int> jobsAfter;
+        int removedOrders;
+    } cases[] = {
+        // The order goes when the errand is dropped, and again (to no effect) at home.
+        {"walking to an obstacle", CWorker::WalkToObstacle, CWorker::WalkToObstacle, 30, false, {5, 0}, 2},
+        {"breaking the obstacle", CWorker::WalkToObstacle, CWorker::BreakObstacle, 1, false, {5, 0}, 2},
+        {"building", CWorker::WalkToBuild, CWorker::Build, 1, false, {5, 0}, 2},
+        {"fishing", CWorker::WalkToFish, CWorker::Fish, 1, true, {5, 0}, 2},
+        {"carrying the rewards home", CWorker::WalkToPickUp, CWorker::CarryHome, 1, true, {3, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->giveList = c.giveList;
+        world->removedOrders = 0;
+        auto* doomed = new CCountingObject;
+        doomed->SetPoint(2);
+        doomed->SetPosition(roads.graph.Point(2).position);
+        layer->AddChild(doomed);
+        CWorker& worker = Worker();
+        Order(worker, *doomed, c.walkJob);
+        for (int i = 0; i < 500 && worker.GetJob() != c.deleteIn; ++i) Frame(20);
+        for (int i = 0; i < c.framesIn; ++i) Frame(20);
+        ASSERT_EQ(worker.GetJob(), c.deleteIn);
+        testing::internal::CaptureStdout();
+        doomed->Destroy();
+        EXPECT_EQ(worker.GetTarget(), nullptr) << "marked for deletion is gone already";
+        Frame(20); // deleted here
+        const std::vector<int> jobs = RunUntilFree(worker);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(jobs, c.jobsAfter);
+        EXPECT_EQ(worker.GetJob(), CWorker::Free);
+        EXPECT_EQ(worker.GetCurrentPoint(), 0);
+        EXPECT_EQ(world->removedOrders, c.removedOrders);
+        EXPECT_EQ(world->refunds, 0);
+        worker.Destroy();
+        Frame(20);
+    }
 }
 
 TEST_F(WorkerTest, AWorkerWalkingHomeIsFreeAndCanBeOrderedAgain)

@@ -1,6 +1,7 @@
 // The title scene and its windows against the in-memory profiles.
 #include "Engine/scene/InputTextObject.h"
 #include "Engine/scene/SliderObject.h"
+#include "Engine/scene/ListObject.h"
 #include "Engine/text/LabelObject.h"
 #include "Game/menu/ConfirmWindow.h"
 #include "Game/menu/OptionsWindow.h"
@@ -301,32 +302,46 @@ struct STrophyCase {
     size_t rows;
 };
 
-class TrophyListTest : public TitleTest, public testing::WithParamInterface<STrophyCase> {};
-
-TEST_P(TrophyListTest, TwoTrophiesARowAndTheCounterOfTheCurrentMode)
-{
-    std::string list = "<trophies>";
-    for (int i = 1; i <= GetParam().trophies; ++i) list += "<trophy id=\"trophy_" + std::to_string(i) + "\" need=\"1\"/>";
-    h.WriteText("xml/config/trophies.xml", list + "</trophies>");
-    h.WriteText("xml/screens/title/window_trophy_list.xml", R"(<screen modal="1" layer="10">
+// A trophy list of count trophies in a box of four rows of 50 units.
+class TrophyListBase : public TitleTest {
+protected:
+    void WriteTrophies(int count)
+    {
+        std::string list = "<trophies>";
+        for (int i = 1; i <= count; ++i) list += "<trophy id=\"trophy_" + std::to_string(i) + "\" need=\"1\"/>";
+        h.WriteText("xml/config/trophies.xml", list + "</trophies>");
+        h.WriteText("xml/screens/title/window_trophy_list.xml", R"(<screen modal="1" layer="10">
   <object type="label" id="trophy_counter_label" font="test" text="%s of %v"/>
   <object type="list" id="list"><template elementHeight="50" width="300" height="200">
     <object type="image" id="back_1" texture="%%BACK%%"/><object type="label" id="name_1" font="test" text="%%NAME%%"/>
     <object type="label" id="description_1" font="test" text="%%TEXT%%"/><object type="image" id="trophy_1" texture="%%TROPHY%%"/>
-    <object type="image" id="back_2" texture="%%BACK_2%%" hide="%%IS_HIDE_2%%"/><object type="label" id="name_2" font="test" text="%%NAME_2%%"/>
+    <object type="image" id="back_2" x="100" texture="%%BACK_2%%" hide="%%IS_HIDE_2%%"/><object type="label" id="name_2" font="test" text="%%NAME_2%%"/>
     <object type="label" id="description_2" font="test" text="%%TEXT_2%%"/><object type="image" id="trophy_2" texture="%%TROPHY_2%%" hide="%%IS_HIDE_2%%"/>
   </template></object>
 )" + Button("menu_button") + "</screen>");
+    }
+    game::CTrophyListWindow* OpenTrophies(velkar::CSceneTitle* title)
+    {
+        h.Run(1.0f);
+        Click(title, "trophies_button");
+        h.Run(1.0f);
+        return dynamic_cast<game::CTrophyListWindow*>(title->GetChild("Trophies", false));
+    }
+};
+
+class TrophyListTest : public TrophyListBase, public testing::WithParamInterface<STrophyCase> {};
+
+TEST_P(TrophyListTest, TwoTrophiesARowAndTheCounterOfTheCurrentMode)
+{
+    WriteTrophies(GetParam().trophies);
     for (int i = 1; i <= GetParam().earned; ++i) h.profiles->GiveTrophy("trophy_" + std::to_string(i));
     h.profiles->SetMode(1);
     h.profiles->GiveTrophy("trophy_1");  // earned in another mode only when earned == 0
     h.profiles->SetMode(0);
     testing::internal::CaptureStdout();
     velkar::CSceneTitle* title = OpenTitle();
-    h.Run(1.0f);
-    Click(title, "trophies_button");
+    auto* window = OpenTrophies(title);
     testing::internal::GetCapturedStdout();
-    auto* window = dynamic_cast<game::CTrophyListWindow*>(title->GetChild("Trophies", false));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Earned(), GetParam().earned);
     auto* counter = dynamic_cast<Xal::CLabelObject*>(window->GetChild("trophy_counter_label", true));
@@ -342,5 +357,38 @@ TEST_P(TrophyListTest, TwoTrophiesARowAndTheCounterOfTheCurrentMode)
 
 INSTANTIATE_TEST_SUITE_P(Counts, TrophyListTest,
                          testing::Values(STrophyCase{3, 1, 2}, STrophyCase{4, 0, 2}, STrophyCase{1, 1, 1}));
+
+// The regrouped parts keep their rows' places and, like the rows, only those fully inside
+// the list's box are shown, also after scrolling.
+TEST_F(TrophyListBase, RegroupedRowsKeepTheirPlacesAndScrollInsideTheBox)
+{
+    WriteTrophies(44);
+    testing::internal::CaptureStdout();
+    auto* window = OpenTrophies(OpenTitle());
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(window, nullptr);
+    auto* list = dynamic_cast<Xal::CListObject*>(window->GetChild("list", true));
+    Xal::CBaseObject* backs = window->GetChild("BackContainer", true);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(backs, nullptr);
+    ASSERT_EQ(backs->ChildCount(), 44u);
+    const struct {
+        float scroll;
+        size_t firstShown;
+    } cases[] = {{0.0f, 0}, {-50.0f, 1}, {-500.0f, 10}, {-10000.0f, 18}};
+    for (const auto& c : cases) {
+        list->SetScroll(c.scroll);
+        h.Run(0.05f);
+        const float top = backs->ChildAt(0)->GetWorldTransform().position.y;
+        for (size_t i = 0; i < backs->ChildCount(); ++i) {
+            const size_t row = i / 2;
+            const Xal::Transform at = backs->ChildAt(i)->GetWorldTransform();
+            EXPECT_FLOAT_EQ(at.position.y - top, 50.0f * float(row)) << "back " << i << " at scroll " << c.scroll;
+            EXPECT_FLOAT_EQ(at.position.x - backs->ChildAt(row * 2)->GetWorldTransform().position.x, i % 2 ? 100.0f : 0.0f);
+            EXPECT_EQ(backs->ChildAt(i)->IsVisible(), row >= c.firstShown && row < c.firstShown + 4)
+                << "back " << i << " at scroll " << c.scroll;
+        }
+    }
+}
 
 } // namespace
