@@ -1,0 +1,83 @@
+#include "tests/e2e/ImageSupport.h"
+#include "tests/e2e/ProcessSupport.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+using testsupport::Image;
+using testsupport::PixelAt;
+using testsupport::Process;
+using testsupport::ReadPng;
+using testsupport::SRgb;
+using testsupport::Scratch;
+
+const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+
+bool IsGold(const SRgb& c) { return c.r > 200 && c.g > 140 && c.b < 140 && c.r > c.b + 90; }
+
+// Gold pixels in the box of half-size r around (x, y) of a 1024x768 shot.
+int GoldAround(const Image& image, int x, int y, int r)
+{
+    int gold = 0;
+    for (int py = y - r; py <= y + r; ++py)
+        for (int px = x - r; px <= x + r; ++px)
+            if (px >= 0 && py >= 0 && px < image.width && py < image.height && IsGold(PixelAt(image, px, py))) ++gold;
+    return gold;
+}
+
+// The middle star above the markers of levels 1-5 on the map's shot: the marker's place on
+// the map (not scrolled while the open levels fit the screen) and the star's offset (0, -32).
+struct SMarker {
+    int level;
+    int x;
+    int y;
+};
+constexpr SMarker kMarkers[] = {{1, 70, 198}, {2, 126, 276}, {3, 157, 372}, {4, 186, 467}, {5, 227, 558}};
+
+// The playtester plays levels 1-5 one after another through the win window's "next"
+// button, presses "menu" after the last, and the map shows the stars earned by every
+// marker while the profile on disk holds them.
+TEST(PlaySequence, LevelsOneToFiveEndOnTheMapWithTheirStars)
+{
+    Scratch scratch;
+    const auto map = scratch.folder / "map.png";
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--play-levels", "1-5", "--shot", "end:" + map.string()}, ".",
+                scratch.folder / "out.txt");
+    ASSERT_EQ(run.Wait(std::chrono::seconds(600)), 0) << run.Output();
+    const std::string out = run.Output();
+    for (int level = 1; level <= 5; ++level)
+        EXPECT_NE(out.find("{\"level\":" + std::to_string(level) + ",\"won\":true,"), std::string::npos)
+            << "level " << level << "\n" << out;
+    EXPECT_NE(out.find(R"({"sequence":[1,5],"won_all":true,"levels_won":5,"on_map":true})"), std::string::npos) << out;
+
+    // The same map with a fresh profile shows no stars.
+    Scratch fresh;
+    const auto plain = fresh.folder / "map.png";
+    Process bare({kAutoplay, "--run-dir", XAL_RUN_DIR, "--scene", "scene_map", "--frames", "60", "--shot",
+                  "end:" + plain.string()},
+                 ".", fresh.folder / "out.txt");
+    ASSERT_EQ(bare.Wait(), 0) << bare.Output();
+
+    const Image after = ReadPng(map);
+    const Image before = ReadPng(plain);
+    ASSERT_EQ(after.width, 1024);
+    ASSERT_EQ(before.width, 1024);
+    for (const SMarker& marker : kMarkers) {
+        const int gold = GoldAround(after, marker.x, marker.y, 6);
+        EXPECT_GT(gold, 40) << "a star above marker " << marker.level;
+        EXPECT_EQ(GoldAround(before, marker.x, marker.y, 6), 0) << "marker " << marker.level << " without stars";
+    }
+
+    std::string profile;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.folder / "data"))
+        if (entry.path().filename() == "player_0.dat") profile = testsupport::ReadText(entry.path());
+    ASSERT_FALSE(profile.empty()) << "no profile file was written";
+    for (int level = 1; level <= 5; ++level)
+        EXPECT_TRUE(std::regex_search(profile, std::regex("<level id=\"" + std::to_string(level) + "\" stars=\"[123]\"")))
+            << "level " << level << "\n" << profile;
+}
+
+} // namespace
