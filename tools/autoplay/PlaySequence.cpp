@@ -6,6 +6,7 @@
 #include "Game/map/SceneMap.h"
 #include "tools/autoplay/PlayChooser.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace autoplay {
@@ -73,9 +74,22 @@ std::vector<SScriptEvent> CPlaySequence::EventsFor(int frame, std::vector<std::s
     case State::WaitMap:
         if (game::CSceneMap::Current() && ++waited >= kMapFrames) {
             onMap = true;
-            state = State::Done;
+            state = State::Dragging;
+            dragFrame = 0;
         }
         break;
+    case State::Dragging: {
+        // The map scrolls to the next open level; a drag to the right brings the levels just
+        // played back into view.
+        SScriptEvent event;
+        event.frame = frame;
+        event.x = -300.0f + kDragStep * float(std::min(std::max(dragFrame - 2, 0), kDragSteps));
+        if (dragFrame == 1) event.kind = SScriptEvent::Kind::Down;
+        if (dragFrame == kDragSteps + 2 + kDragRest) event.kind = SScriptEvent::Kind::Up;
+        events.push_back(event);
+        if (++dragFrame > kDragSteps + 2 + kDragRest + kMapFrames) state = State::Done;
+        break;
+    }
     case State::Done:
         break;
     }

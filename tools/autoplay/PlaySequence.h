@@ -16,8 +16,13 @@ class CPlaySequence {
 public:
     // Frames the win window shows before its button is pressed (the stars grow in).
     static constexpr int kWindowFrames = 300;
-    // Frames the map shows (it fades in) before the sequence ends.
+    // Frames the map shows (it fades in) before it is dragged, and after.
     static constexpr int kMapFrames = 60;
+    // The drag that scrolls the map back to its first levels: steps of kDragStep logical
+    // pixels to the right, then a rest (no flick) before the button is let go.
+    static constexpr int kDragSteps = 20;
+    static constexpr float kDragStep = 20.0f;
+    static constexpr int kDragRest = 10;
 
     CPlaySequence(int first, int last);
 
@@ -29,7 +34,7 @@ public:
     std::string Report() const;
 
 private:
-    enum class State { Playing, WaitWindow, Clicking, WaitLevel, WaitMap, Done };
+    enum class State { Playing, WaitWindow, Clicking, WaitLevel, WaitMap, Dragging, Done };
 
     int first;
     int last;
@@ -37,6 +42,7 @@ private:
     int levelsWon = 0;
     int waited = 0;
     int clickStep = 0;
+    int dragFrame = 0;
     bool onMap = false;
     State state = State::Playing;
     SScriptEvent pointer;
