@@ -98,11 +98,14 @@ std::vector<SScriptEvent> CPlaySequence::EventsFor(int frame, std::vector<std::s
 
 std::string CPlaySequence::Report() const
 {
+    // A level still being played when the frames ran out gets its line too.
+    const std::string unfinished =
+        state == State::Playing ? session->Report(velkar::CSceneVelkar::Current()) + "\n" : std::string();
     char text[160];
     std::snprintf(text, sizeof text, "{\"sequence\":[%d,%d],\"won_all\":%s,\"levels_won\":%d,\"on_map\":%s}", first, last,
                   levelsWon == last - first + 1 ? "true" : "false", levelsWon,
                   onMap && game::CSceneMap::Current() ? "true" : "false");
-    return text;
+    return unfinished + text;
 }
 
 } // namespace autoplay

@@ -30,7 +30,8 @@ public:
     std::vector<SScriptEvent> EventsFor(int frame, std::vector<std::string>& reports);
     bool IsDone() const { return state == State::Done; }
 
-    // {"sequence":[first,last],"won_all":..,"levels_won":..,"on_map":..}
+    // {"sequence":[first,last],"won_all":..,"levels_won":..,"on_map":..}, after the line of a level
+    // left unfinished.
     std::string Report() const;
 
 private:
