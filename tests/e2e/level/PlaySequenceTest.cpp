@@ -76,10 +76,6 @@ void PlaySequenceToTheMap(int last)
     EXPECT_TRUE(held) << "the profile file holds stars for levels " << range;
 }
 
-TEST(PlaySequence, LevelOneEndsOnTheMapWithItsStars) { PlaySequenceToTheMap(1); }
-
-// Off until the level opened by the win window's "next" takes orders: there level 2 shows,
-// its start click works, but clicks on its road objects place nothing.
-TEST(PlaySequence, DISABLED_LevelsOneToFiveEndOnTheMapWithTheirStars) { PlaySequenceToTheMap(5); }
+TEST(PlaySequence, LevelsOneToFiveEndOnTheMapWithTheirStars) { PlaySequenceToTheMap(5); }
 
 } // namespace
