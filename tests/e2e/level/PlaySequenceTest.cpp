@@ -8,6 +8,7 @@
 namespace {
 
 using testsupport::Image;
+using testsupport::IsGold;
 using testsupport::PixelAt;
 using testsupport::Process;
 using testsupport::ReadPng;
@@ -15,8 +16,6 @@ using testsupport::SRgb;
 using testsupport::Scratch;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
-
-bool IsGold(const SRgb& c) { return c.r > 200 && c.g > 140 && c.b < 140 && c.r > c.b + 90; }
 
 // Gold pixels in the box of half-size r around (x, y) of a 1024x768 shot.
 int GoldAround(const Image& image, int x, int y, int r)
