@@ -47,20 +47,21 @@ CLevelServices::CLevelServices(CSceneVelkar& scene) : scene(scene), orders(*this
 
 CLevelServices::~CLevelServices()
 {
-    if (economyInstalled) Economy() = std::make_unique<ILevelEconomy>();
-    if (workerWorldInstalled) SetWorkerWorld(nullptr);
+    if (economyInstalled && Economy().get() == economyInstalled) Economy() = std::make_unique<ILevelEconomy>();
+    if (workerWorldInstalled && &WorkerWorld() == workerWorldInstalled) SetWorkerWorld(nullptr);
 }
 
 void CLevelServices::Install()
 {
-    // A seam somebody else filled (a test's own economy) is left to them.
-    if (typeid(*Economy()) == typeid(ILevelEconomy)) {
+    // A seam somebody else filled (a test's own economy) is left to them; the one of a level
+    // that is closing (the next level opens before it is destroyed) is taken over.
+    if (typeid(*Economy()) == typeid(ILevelEconomy) || typeid(*Economy()) == typeid(CLevelEconomy)) {
         Economy() = std::make_unique<CLevelEconomy>(*this, scene.GetResources(), scene.GetGameTasks());
-        economyInstalled = true;
+        economyInstalled = Economy().get();
     }
-    if (typeid(WorkerWorld()) == typeid(IWorkerWorld)) {
+    if (typeid(WorkerWorld()) == typeid(IWorkerWorld) || typeid(WorkerWorld()) == typeid(CLevelWorkerWorld)) {
         SetWorkerWorld(std::make_unique<CLevelWorkerWorld>(*this));
-        workerWorldInstalled = true;
+        workerWorldInstalled = &WorkerWorld();
     }
 }
 

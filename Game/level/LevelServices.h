@@ -14,6 +14,8 @@ class CGraphicsObject;
 namespace velkar {
 
 class CBasePathObject;
+class ILevelEconomy;
+class IWorkerWorld;
 class CPathOrderObject;
 class CSceneVelkar;
 class CWorker;
@@ -89,8 +91,10 @@ private:
     std::map<const SOrderEntry*, SArrow> arrows;
     std::map<std::string, int> refusals;
     int placed = 0;
-    bool economyInstalled = false;
-    bool workerWorldInstalled = false;
+    // What this level put into the seams (a level opened before this one is destroyed
+    // installs its own, which this one then leaves alone).
+    const ILevelEconomy* economyInstalled = nullptr;
+    const IWorkerWorld* workerWorldInstalled = nullptr;
 };
 
 } // namespace velkar

@@ -28,6 +28,9 @@ inline SRgb PixelAt(const Image& image, int x, int y)
     return {p[0], p[1], p[2]};
 }
 
+// The gold of the game's stars.
+inline bool IsGold(const SRgb& c) { return c.r > 200 && c.g > 140 && c.b < 140 && c.r > c.b + 90; }
+
 inline Image ReadPng(const std::filesystem::path& path)
 {
     Image image;

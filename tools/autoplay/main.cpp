@@ -8,6 +8,7 @@
 #include "Engine/scene/ScreenScene.h"
 #include "Game/level/SceneVelkar.h"
 #include "tools/autoplay/InputScript.h"
+#include "tools/autoplay/PlaySequence.h"
 #include "tools/autoplay/PlaySession.h"
 
 #include <SDL.h>
@@ -40,6 +41,8 @@ struct SOptions {
     std::vector<std::string> events;
     // --play-level: the level the playtester plays (0: none), and whether --frames was given.
     int playLevel = 0;
+    // --play-levels A-B: the last level of the sequence starting at playLevel (0: one level).
+    int playLast = 0;
     bool framesGiven = false;
 };
 
@@ -54,7 +57,7 @@ void PrintUsage()
         "usage: xal-autoplay --run-dir DIR --frames N [--dt SECONDS] [--script FILE]\n"
         "                    [--shot FRAME:FILE.png]... [--state FILE.json]\n"
         "                    [--scene NAME | --screen SCREEN.xml] [--event NAME[:INT]]...\n"
-        "                    [--play-level N]\n"
+        "                    [--play-level N | --play-levels A-B]\n"
         "Runs the game offscreen for N frames of a fixed step and exits 0 when the run completed.\n"
         "Script lines: '30 move X Y', '31 down 0', '32 up 0', '40 key 0x77', '41 text e', '45 wheel -1', '50 close'\n"
         "(coordinates are logical, origin at the screen centre).\n"
@@ -62,6 +65,8 @@ void PrintUsage()
         "for example '--scene scene_game --event load_level:1' plays level 1.\n"
         "--play-level N plays level N like a quick player (by mouse input only) until it is won or the frames\n"
         "run out, drawing only the frames it takes shots of, and prints one JSON line with the result.\n"
+        "--play-levels A-B plays level A, then each next level through the win window's \"next\" button up to B,\n"
+        "then presses \"menu\" and waits for the map; one JSON line per level and a last one for the sequence.\n"
         "--shot end:FILE.png takes a shot after the last frame.\n");
 }
 
@@ -101,6 +106,11 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
         } else if (arg == "--play-level" && next(value)) {
             options.playLevel = std::atoi(value.c_str());
             if (options.playLevel <= 0) return false;
+        } else if (arg == "--play-levels" && next(value)) {
+            const size_t dash = value.find('-');
+            options.playLevel = std::atoi(value.c_str());
+            options.playLast = dash == std::string::npos ? options.playLevel : std::atoi(value.c_str() + dash + 1);
+            if (options.playLevel <= 0 || options.playLast < options.playLevel) return false;
         } else if (arg == "--event" && next(value)) {
             options.events.push_back(value);
         } else {
@@ -111,7 +121,7 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
     if (options.playLevel > 0) {
         options.scene = "scene_game";
         options.events.push_back("load_level:" + std::to_string(options.playLevel));
-        if (!options.framesGiven) options.frames = kPlayFrames;
+        if (!options.framesGiven) options.frames = kPlayFrames * std::max(1, options.playLast - options.playLevel + 1);
     }
     return options.frames >= 0 && options.dt > 0.0;
 }
@@ -284,14 +294,25 @@ int main(int argc, char** argv)
         }
     };
     std::unique_ptr<autoplay::CPlaySession> session;
-    if (options.playLevel > 0) session = std::make_unique<autoplay::CPlaySession>(options.playLevel);
+    std::unique_ptr<autoplay::CPlaySequence> sequence;
+    if (options.playLast > 0) sequence = std::make_unique<autoplay::CPlaySequence>(options.playLevel, options.playLast);
+    else if (options.playLevel > 0) session = std::make_unique<autoplay::CPlaySession>(options.playLevel);
+    const bool playing = session || sequence;
     const auto started = std::chrono::steady_clock::now();
     int frame = 0;
-    for (; frame < options.frames && !engine->quit && !(session && session->IsDone()); ++frame) {
+    for (; frame < options.frames && !engine->quit && !(session && session->IsDone()) &&
+                   !(sequence && sequence->IsDone());
+         ++frame) {
         while (next < script.size() && script[next].frame == frame) Feed(*engine, script[next++]);
         if (session)
             for (const autoplay::SScriptEvent& event : session->EventsFor(velkar::CSceneVelkar::Current(), frame))
                 Feed(*engine, event);
+        if (sequence) {
+            std::vector<std::string> reports;
+            for (const autoplay::SScriptEvent& event : sequence->EventsFor(frame, reports)) Feed(*engine, event);
+            for (const std::string& line : reports) std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        }
         // Everything queued for this frame is handled before it is drawn (a real loop would
         // take one event a turn; a script wants its frame numbers to hold).
         while (os.HandleNextEvent() != 0 && !engine->quit) {}
@@ -299,15 +320,15 @@ int main(int argc, char** argv)
         clock->Advance(stepMs);
         engine->Update();
         // The playtester draws only what it keeps: the game state does not depend on drawing.
-        if (!session || options.shots.count(frame)) drawFrame(frame);
+        if (!playing || options.shots.count(frame)) drawFrame(frame);
     }
     if (options.shots.count(kEndFrame) && !engine->quit) drawFrame(kEndFrame);
-    if (session) {
+    if (playing) {
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         Xal::Info("playtester: %d frames (%.1f s of game time) in %.2f s of wall time", frame,
                   frame * options.dt, wall);
-        std::printf("%s\n", session->Report(velkar::CSceneVelkar::Current()).c_str());
+        std::printf("%s\n", session ? session->Report(velkar::CSceneVelkar::Current()).c_str() : sequence->Report().c_str());
         std::fflush(stdout);
     }
     if (!options.state.empty()) {

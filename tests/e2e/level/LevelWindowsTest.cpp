@@ -8,6 +8,7 @@
 namespace {
 
 using testsupport::Image;
+using testsupport::IsGold;
 using testsupport::PixelAt;
 using testsupport::SRgb;
 using testsupport::Process;
@@ -15,8 +16,6 @@ using testsupport::ReadPng;
 using testsupport::Scratch;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
-
-bool IsGold(const SRgb& c) { return c.r > 200 && c.g > 140 && c.b < 140 && c.r > c.b + 90; }
 
 // Where screenshots are kept for a person to look at (beside the test's scratch folder,
 // which is removed): XAL_SHOTS_DIR when set.

@@ -4,9 +4,11 @@
 #include "Game/level/BasePathObject.h"
 #include "Game/level/GameResourcesManager.h"
 #include "Game/level/GameTasks.h"
+#include "Game/level/LevelSeams.h"
 #include "Game/level/LevelServices.h"
 #include "Game/level/PathObjectFactory.h"
 #include "Game/level/Worker.h"
+#include "Game/level/WorkerWorld.h"
 #include "Game/level/objects/LevelEconomy.h"
 #include "tests/unit/level/LevelTestSupport.h"
 #include "tests/unit/script/ScriptTestSupport.h"
@@ -121,6 +123,23 @@ TEST_F(LevelServicesTest, WithoutAMainHouseTheWorkersLiveOnItsPoint)
     EXPECT_EQ(first.GetCurrentPoint(), 0);
     EXPECT_EQ(first.MainHousePoint(), 0);
     EXPECT_EQ(Services().HomePoint(velkar::WorkerFamily::Ordinary), 0);
+}
+
+// The next level opens before the one it replaces is destroyed: the old level's going
+// leaves the new level's economy and worker world in place.
+TEST_F(LevelServicesTest, ALevelOpenedBeforeThePreviousIsDestroyedKeepsItsSeams)
+{
+    Start("");
+    auto previous = std::make_unique<CLevelServices>(*scene);
+    previous->Install();
+    CLevelServices next(*scene);
+    next.Install();
+    const velkar::ILevelEconomy* economy = velkar::Economy().get();
+    const velkar::IWorkerWorld* world = &velkar::WorkerWorld();
+    previous.reset();
+    EXPECT_EQ(velkar::Economy().get(), economy);
+    EXPECT_EQ(&velkar::WorkerWorld(), world);
+    EXPECT_EQ(typeid(*velkar::Economy()), typeid(velkar::CLevelEconomy));
 }
 
 TEST_F(LevelServicesTest, AClickedPileIsCarriedHomeAndCounted)
