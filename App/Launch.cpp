@@ -8,6 +8,8 @@
 #include "Game/meta/LevelProfile.h"
 #include "Game/meta/VelkarPlayer.h"
 
+#include <pugixml.hpp>
+
 namespace velkar {
 
 std::unique_ptr<Xal::CEngine> BuildGameEngine(Xal::SEngineSetup setup)
@@ -26,6 +28,16 @@ std::unique_ptr<Xal::CEngine> BuildGameEngine(Xal::SEngineSetup setup)
     LevelParts().profile = std::make_unique<CPlayerLevelProfile>();
     InstallLevelWindows();
     return engine;
+}
+
+void OverrideStartScene(Xal::CEngine& engine, const std::string& name)
+{
+    pugi::xml_document document;
+    pugi::xml_node entry = document.append_child("config").append_child("element");
+    entry.append_attribute("id") = "start_scene";
+    entry.append_attribute("type") = "string";
+    entry.append_attribute("value") = name.c_str();
+    engine.config.LoadFromNode(document.document_element());
 }
 
 } // namespace velkar

@@ -3,6 +3,7 @@
 #include "Engine/core/Engine.h"
 
 #include <memory>
+#include <string>
 
 namespace velkar {
 
@@ -16,5 +17,8 @@ constexpr int kExitNoDisplay = 2;
 // Builds the engine on the real window layer, registers the game and reads the
 // configuration (edition, pack, config), ready for Start.
 std::unique_ptr<Xal::CEngine> BuildGameEngine(Xal::SEngineSetup setup = {});
+
+// Makes the configuration open the named scene first (the tools that drive one scene).
+void OverrideStartScene(Xal::CEngine& engine, const std::string& name);
 
 } // namespace velkar

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <pugixml.hpp>
 #include <unistd.h>
 
 namespace {
@@ -101,16 +100,6 @@ void Print(const char* device, const SSample& s, const Xal::CEngine& engine)
                 Percentile(s.draw, 0.99) * 1e3, engine.render.DrawCallsLastFrame(), engine.render.TrianglesLastFrame());
 }
 
-void OverrideStartScene(Xal::CEngine& engine, const char* name)
-{
-    pugi::xml_document document;
-    pugi::xml_node entry = document.append_child("config").append_child("element");
-    entry.append_attribute("id") = "start_scene";
-    entry.append_attribute("type") = "string";
-    entry.append_attribute("value") = name;
-    engine.config.LoadFromNode(document.document_element());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,7 +119,7 @@ int main(int argc, char** argv)
     Xal::SEngineSetup setup;
     setup.makeTimeManager = [clock] { return std::unique_ptr<Xal::ITimeManager>(clock); };
     std::unique_ptr<Xal::CEngine> engine = velkar::BuildGameEngine(std::move(setup));
-    OverrideStartScene(*engine, "scene_game");
+    velkar::OverrideStartScene(*engine, "scene_game");
     if (!engine->Start()) {
         std::fprintf(stderr, "levelframe: no display (%s)\n", engine->os->LastError().c_str());
         return 1;

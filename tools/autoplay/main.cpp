@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -198,16 +197,6 @@ void Feed(Xal::CEngine& engine, const autoplay::SScriptEvent& step)
 // The bare scene that shows one screen file.
 constexpr const char* kScreenScene = "screen";
 
-void OverrideStartScene(Xal::CEngine& engine, const std::string& name)
-{
-    pugi::xml_document document;
-    pugi::xml_node entry = document.append_child("config").append_child("element");
-    entry.append_attribute("id") = "start_scene";
-    entry.append_attribute("type") = "string";
-    entry.append_attribute("value") = name.c_str();
-    engine.config.LoadFromNode(document.document_element());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -253,7 +242,7 @@ int main(int argc, char** argv)
     }
     if (!startScene.empty()) {
         if (!engine->scenes.IsRegistered(startScene)) Xal::Info("autoplay: scene \"%s\" is not registered", startScene.c_str());
-        OverrideStartScene(*engine, startScene);
+        velkar::OverrideStartScene(*engine, startScene);
     }
     // Videos wait for their due frames, so that screenshots are the same on every run.
     engine->videoManager.SetFrameSync(true);
