@@ -55,11 +55,13 @@ void CLevelServices::Install()
 {
     // A seam somebody else filled (a test's own economy) is left to them; the one of a level
     // that is closing (the next level opens before it is destroyed) is taken over.
-    if (typeid(*Economy()) == typeid(ILevelEconomy) || typeid(*Economy()) == typeid(CLevelEconomy)) {
+    const ILevelEconomy& economy = *Economy();
+    if (typeid(economy) == typeid(ILevelEconomy) || typeid(economy) == typeid(CLevelEconomy)) {
         Economy() = std::make_unique<CLevelEconomy>(*this, scene.GetResources(), scene.GetGameTasks());
         economyInstalled = Economy().get();
     }
-    if (typeid(WorkerWorld()) == typeid(IWorkerWorld) || typeid(WorkerWorld()) == typeid(CLevelWorkerWorld)) {
+    const IWorkerWorld& workerWorld = WorkerWorld();
+    if (typeid(workerWorld) == typeid(IWorkerWorld) || typeid(workerWorld) == typeid(CLevelWorkerWorld)) {
         SetWorkerWorld(std::make_unique<CLevelWorkerWorld>(*this));
         workerWorldInstalled = &WorkerWorld();
     }
