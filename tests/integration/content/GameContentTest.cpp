@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <map>
 #include <set>
 
 using namespace content_test;
@@ -95,22 +96,47 @@ TEST(GameContent, TexturesNamedByScreensAndConfigExist)
 
 TEST(GameContent, SoundListsNameSynthesisedSounds)
 {
-    pugi::xml_document list;
-    ASSERT_TRUE(list.load_file((SourceDir() + "/data/xml/sounds_1.xml").c_str()));
     std::set<std::string> names;
-    for (pugi::xml_node sound : list.document_element().children("sound")) {
-        names.insert(sound.attribute("name").value());
-        std::string path = sound.attribute("path").value();
-        ASSERT_TRUE(EndsWith(path, ".ogg")) << path;
-        path.replace(path.size() - 4, 4, ".sfx");
-        EXPECT_TRUE(fs::exists(SourceDir() + "/data/" + path)) << path;
+    for (const char* file : {"sounds_1.xml", "sounds_2.xml", "sounds_3.xml"}) {
+        pugi::xml_document list;
+        ASSERT_TRUE(list.load_file((SourceDir() + "/data/xml/" + file).c_str())) << file;
+        for (pugi::xml_node sound : list.document_element().children("sound")) {
+            EXPECT_TRUE(names.insert(sound.attribute("name").value()).second) << sound.attribute("name").value();
+            std::string path = sound.attribute("path").value();
+            ASSERT_TRUE(EndsWith(path, ".ogg")) << path;
+            path.replace(path.size() - 4, 4, ".sfx");
+            EXPECT_TRUE(fs::exists(SourceDir() + "/data/" + path)) << path;
+        }
     }
     EXPECT_TRUE(names.count("button_click"));
     EXPECT_TRUE(names.count("button_disabled_click"));
-    for (const char* other : {"sounds_2.xml", "sounds_3.xml"}) {
-        pugi::xml_document doc;
-        EXPECT_TRUE(doc.load_file((SourceDir() + "/data/xml/" + other).c_str())) << other;
+}
+
+// Every level of the climate table has music and ambience that exist, streamed and looped
+// in the groups the volume settings act on.
+TEST(GameContent, EveryLevelHasStreamedLoopedMusicAndAmbience)
+{
+    std::map<std::string, pugi::xml_node> sounds;
+    pugi::xml_document list, music, climate;
+    ASSERT_TRUE(list.load_file((SourceDir() + "/data/xml/sounds_3.xml").c_str()));
+    ASSERT_TRUE(music.load_file((SourceDir() + "/data/xml/config/music_levels.xml").c_str()));
+    ASSERT_TRUE(climate.load_file((SourceDir() + "/data/xml/config/climate.xml").c_str()));
+    for (pugi::xml_node sound : list.document_element().children("sound")) sounds[sound.attribute("name").value()] = sound;
+    int levels = 0;
+    for (pugi::xml_node level : climate.document_element().children("level")) {
+        const std::string id = level.attribute("id").value();
+        const pugi::xml_node entry = music.document_element().find_child_by_attribute("level", "id", id.c_str());
+        ASSERT_TRUE(entry) << "level " << id;
+        for (const char* group : {"music", "ambience"}) {
+            const auto sound = sounds.find(entry.attribute(group).value());
+            ASSERT_NE(sound, sounds.end()) << "level " << id << " " << group;
+            EXPECT_STREQ(sound->second.attribute("group").value(), group) << sound->first;
+            EXPECT_TRUE(sound->second.attribute("streamed").as_bool()) << sound->first;
+            EXPECT_TRUE(sound->second.attribute("looped").as_bool()) << sound->first;
+        }
+        ++levels;
     }
+    EXPECT_GE(levels, 5);
 }
 
 TEST(GameContent, ShowcaseVideosRenderFromTheirArt)

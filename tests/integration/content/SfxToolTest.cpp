@@ -98,6 +98,59 @@ TEST(SfxTool, GameSoundsAreShortAndClean)
     }
 }
 
+// The largest jump between the last frame and the first, against the largest jump between
+// neighbouring frames inside the sound: a loop whose seam is no bigger never clicks.
+void ExpectSeamlessLoop(const SDecoded& d, const std::string& what)
+{
+    ASSERT_GT(d.Frames(), size_t(2)) << what;
+    const size_t c = size_t(d.channels);
+    float inside = 0, seam = 0;
+    for (size_t i = 1; i < d.Frames(); ++i)
+        for (size_t k = 0; k < c; ++k) inside = std::max(inside, std::fabs(d.samples[i * c + k] - d.samples[(i - 1) * c + k]));
+    for (size_t k = 0; k < c; ++k) seam = std::max(seam, std::fabs(d.samples[k] - d.samples[(d.Frames() - 1) * c + k]));
+    EXPECT_LE(seam, inside + 0.01f) << what;
+}
+
+TEST(SfxTool, LoopCarriesItsTailOverTheSeam)
+{
+    CScratch s;
+    // The tone and the reverb run past the end and must go on at the start, unfaded.
+    s.Write("loop.sfx", "length 1\nloop\npeak 0.5\nreverb mix=0.3 room=0.6\n"
+                        "tone at=0.5 dur=1 freq=440 attack=0.01 release=0.01\n");
+    ASSERT_EQ(RunTool("xal-sfx", {s.Path("loop.sfx"), s.Path("loop.ogg")}).exitCode, 0);
+    const SDecoded d = Decode(s.Path("loop.ogg"));
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.Frames(), size_t(44100));
+    EXPECT_GT(Peak(d, 0, 441), 0.3f); // the tone is still sounding at the start
+    ExpectSeamlessLoop(d, "loop");
+}
+
+TEST(SfxTool, GameMusicAndAmbienceLoopWithoutAClickAndSitUnderTheEffects)
+{
+    CScratch s;
+    auto rms = [](const SDecoded& d) {
+        double sum = 0;
+        for (float v : d.samples) sum += double(v) * v;
+        return d.samples.empty() ? 0.0 : std::sqrt(sum / double(d.samples.size()));
+    };
+    ASSERT_EQ(RunTool("xal-sfx", {SourceDir() + "/data/sounds/button_click.sfx", s.Path("click.ogg")}).exitCode, 0);
+    const double effect = rms(Decode(s.Path("click.ogg")));
+    int loops = 0;
+    for (const char* folder : {"music", "ambience"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(SourceDir() + "/data/sounds/" + folder)) {
+            const std::string name = entry.path().stem().string();
+            ASSERT_EQ(RunTool("xal-sfx", {entry.path().string(), s.Path(name + ".ogg")}).exitCode, 0) << name;
+            const SDecoded d = Decode(s.Path(name + ".ogg"));
+            ASSERT_TRUE(d.ok) << name;
+            EXPECT_GE(d.Frames(), size_t(d.rate * 15)) << name; // long enough not to feel repetitive
+            EXPECT_LT(rms(d), effect) << name;                    // music and ambience sit under the clicks
+            ExpectSeamlessLoop(d, name);
+            ++loops;
+        }
+    }
+    EXPECT_GE(loops, 7);
+}
+
 TEST(SfxTool, SameDescriptionGivesSameBytes)
 {
     CScratch s;
@@ -124,6 +177,8 @@ TEST(SfxTool, BadDescriptionsFailWithTheLine)
         "rate nan\ntone dur=1\n",
         "notes seq=\"C4:nan\"\n",
         "tone dur=1 seed=1e30 freq=inf\n",
+        "loop 1\ntone dur=1\n",
+        "reverb mix=2\ntone dur=1\n",
     };
     for (const auto& text : cases) {
         s.Write("bad.sfx", text);

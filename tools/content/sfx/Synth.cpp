@@ -47,7 +47,8 @@ double Envelope(const SVoice& v, double t)
     return e;
 }
 
-void Render(const SVoice& v, SSound& sound)
+// A loop's voices that run past its end continue at its start, so the seam is inaudible.
+void Render(const SVoice& v, SSound& sound, bool loop)
 {
     const int rate = sound.rate;
     const size_t first = size_t(std::lround(v.at * rate));
@@ -56,7 +57,8 @@ void Render(const SVoice& v, SSound& sound)
     double phase = 0, low = 0;
     uint32_t state = v.seed ? v.seed : 1;
     const double smoothing = v.cutoff > 0 ? 1 - std::exp(-2 * kPi * v.cutoff / rate) : 1;
-    for (size_t i = 0; i < count && first + i < sound.Frames(); ++i) {
+    const size_t frames = sound.Frames();
+    for (size_t i = 0; i < count && (loop || first + i < frames); ++i) {
         const double t = double(i) / rate;
         double value;
         if (v.noise) {
@@ -74,12 +76,63 @@ void Render(const SVoice& v, SSound& sound)
             phase += f / rate;
         }
         value *= v.amp * Envelope(v, t);
-        float* frame = &sound.samples[(first + i) * size_t(sound.channels)];
+        float* frame = &sound.samples[((first + i) % frames) * size_t(sound.channels)];
         if (sound.channels == 1) {
             frame[0] += float(value);
         } else {
             frame[0] += float(value * left * std::sqrt(2.0));
             frame[1] += float(value * right * std::sqrt(2.0));
+        }
+    }
+}
+
+struct SReverb {
+    double mix = 0, room = 0.5, damp = 0.3;
+};
+
+// A small room: four damped feedback combs in parallel, then two all-passes, per channel
+// (the right channel's delays are a little longer so the tail is wide). A loop runs the
+// filter over the sound twice and keeps the second pass, so the tail of its end rings
+// on into its start.
+void ApplyReverb(const SReverb& r, SSound& sound, bool loop)
+{
+    static const int kCombs[] = {1116, 1188, 1277, 1356};
+    static const int kAllPasses[] = {556, 441};
+    const size_t frames = sound.Frames();
+    const double feedback = 0.7 + 0.28 * r.room;
+    const double scaleRate = sound.rate / 44100.0;
+    for (int c = 0; c < sound.channels; ++c) {
+        const int spread = c * 23;
+        std::vector<std::vector<float>> combs, allPasses;
+        for (int d : kCombs) combs.emplace_back(size_t(std::max(1.0, (d + spread) * scaleRate)), 0.0f);
+        for (int d : kAllPasses) allPasses.emplace_back(size_t(std::max(1.0, (d + spread) * scaleRate)), 0.0f);
+        std::vector<double> lows(combs.size(), 0.0);
+        std::vector<size_t> combAt(combs.size(), 0), passAt(allPasses.size(), 0);
+        std::vector<float> wet(frames, 0.0f);
+        for (int pass = 0; pass < (loop ? 2 : 1); ++pass) {
+            for (size_t i = 0; i < frames; ++i) {
+                const double in = sound.samples[i * size_t(sound.channels) + size_t(c)] * 0.25;
+                double out = 0;
+                for (size_t k = 0; k < combs.size(); ++k) {
+                    float& cell = combs[k][combAt[k]];
+                    lows[k] = cell * (1 - r.damp) + lows[k] * r.damp;
+                    out += cell;
+                    cell = float(in + lows[k] * feedback);
+                    combAt[k] = (combAt[k] + 1) % combs[k].size();
+                }
+                for (size_t k = 0; k < allPasses.size(); ++k) {
+                    float& cell = allPasses[k][passAt[k]];
+                    const double delayed = cell;
+                    cell = float(out + delayed * 0.5);
+                    out = delayed - out;
+                    passAt[k] = (passAt[k] + 1) % allPasses[k].size();
+                }
+                wet[i] = float(out);
+            }
+        }
+        for (size_t i = 0; i < frames; ++i) {
+            float& s = sound.samples[i * size_t(sound.channels) + size_t(c)];
+            s = float(s * (1 - r.mix) + wet[i] * r.mix);
         }
     }
 }
@@ -150,6 +203,8 @@ double NoteFrequency(const std::string& name)
 bool Synthesize(const std::vector<SDirective>& description, SSound& sound, std::string& error)
 {
     double length = -1, fade = 0.004, peak = 0, rate = 44100, channels = 1;
+    bool loop = false;
+    SReverb reverb;
     std::vector<SVoice> voices;
     for (const auto& d : description) {
         if (d.word == "rate") {
@@ -162,6 +217,16 @@ bool Synthesize(const std::vector<SDirective>& description, SSound& sound, std::
             if (!One(d, fade, error)) return false;
         } else if (d.word == "peak") {
             if (!One(d, peak, error)) return false;
+        } else if (d.word == "loop") {
+            if (!d.positional.empty() || !d.args.empty()) return Fail(error, At(d.line) + "loop takes nothing");
+            loop = true;
+        } else if (d.word == "reverb") {
+            if (!d.Number("mix", 0.25, reverb.mix, error) || !d.Number("room", 0.5, reverb.room, error) ||
+                !d.Number("damp", 0.3, reverb.damp, error))
+                return false;
+            if (!(reverb.mix >= 0 && reverb.mix <= 1 && reverb.room >= 0 && reverb.room <= 1 && reverb.damp >= 0 &&
+                  reverb.damp <= 1))
+                return Fail(error, At(d.line) + "reverb mix, room and damp are 0..1");
         } else if (d.word == "tone" || d.word == "noise") {
             SVoice v;
             v.noise = d.word == "noise";
@@ -221,13 +286,15 @@ bool Synthesize(const std::vector<SDirective>& description, SSound& sound, std::
     sound.rate = int(rate);
     sound.channels = int(channels);
     sound.samples.assign(size_t(std::lround(length * rate)) * size_t(channels), 0.0f);
-    for (const auto& v : voices) Render(v, sound);
+    for (const auto& v : voices) Render(v, sound, loop);
+    if (reverb.mix > 0) ApplyReverb(reverb, sound, loop);
 
     float top = 0;
     for (float s : sound.samples) top = std::max(top, std::fabs(s));
     const double scale = peak > 0 ? (top > 0 ? peak / top : 1) : (top > 0.98f ? 0.98 / top : 1);
-    // A raised-cosine fade at both ends, so the sound starts and stops at silence.
-    const size_t frames = sound.Frames(), fadeFrames = size_t(fade * rate);
+    // A raised-cosine fade at both ends, so the sound starts and stops at silence. A loop
+    // needs none: its end runs on into its start.
+    const size_t frames = sound.Frames(), fadeFrames = loop ? 0 : size_t(fade * rate);
     for (size_t i = 0; i < frames; ++i) {
         double g = scale;
         const size_t edge = std::min(i, frames - 1 - i);
