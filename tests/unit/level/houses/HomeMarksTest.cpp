@@ -44,6 +44,22 @@ TEST_F(HomeMarksTest, AWorkerSentOutLosesItsLampAndLightsItAgainAtHome)
     EXPECT_EQ(MainMarks(main), (std::vector<bool>{true, true, false, false}));
 }
 
+TEST_F(HomeMarksTest, AWorkerTheMainHouseUnlockedTakesTheNextOrder)
+{
+    LoadObjects(R"(<object id="Main" resource_id="game_house_main" point="0" x="-200" y="0" level="2" is_main="true"/>
+                   <object id="Near" resource_id="game_house_bakery" point="2" x="0" y="0" level="0"/>
+                   <object id="Far" resource_id="game_house_bakery" point="4" x="200" y="0" level="0"/>)");
+    auto& main = Get<velkar::CMainHouseObject>("Main");
+    ASSERT_EQ(scene->Workers()[1]->GetJob(), CWorker::Hidden);
+    economy->AddResource(velkar::kWood, 2);
+    ASSERT_TRUE(scene->GetServices()->PlaceOrder(Get("Near"), CBasePathObject::kBuildOrRepair));
+    ASSERT_TRUE(scene->GetServices()->PlaceOrder(Get("Far"), CBasePathObject::kBuildOrRepair));
+    Frame(20);
+    EXPECT_EQ(scene->Workers()[0]->GetJob(), CWorker::WalkToBuild);
+    EXPECT_EQ(scene->Workers()[1]->GetJob(), CWorker::WalkToBuild);
+    EXPECT_EQ(MainMarks(main), (std::vector<bool>{false, false, false, false}));
+}
+
 struct STaxerCase {
     const char* label;
     int level;

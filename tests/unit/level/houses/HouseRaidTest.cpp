@@ -134,8 +134,6 @@ TEST_P(RaidClockTest, TheRaidClockRunsOnlyWhileTheTowerIsLeftInPeace)
     if (c.paused) scene->SetPaused(true);
     if (c.taken) tower.Take();
     if (c.ordered) {
-        // Relaxed mode queues the order while no valdor is free to take it.
-        profile->mode = velkar::kModeRelaxed;
         ASSERT_TRUE(scene->GetServices()->PlaceOrder(tower, CBasePathObject::kValdorTower));
     }
     const float before = tower.RaidTimer();
