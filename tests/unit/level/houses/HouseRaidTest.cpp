@@ -16,6 +16,7 @@ using velkar::CWorker;
 // A level on the line 0 - 1 - 2 - 3 - 4 with the guardsman's tower on point 4.
 class HouseRaidTest : public testing::Test, protected testsupport::ObjectLevelFixture {
 protected:
+    using testsupport::ObjectLevelFixture::Run;
     HouseRaidTest()
     {
         Configure(R"(<element id="game_house_bakery_1_need" type="string" value="wood|2"/>)");
@@ -31,16 +32,6 @@ protected:
                "\" x=\"" + std::to_string(100 * point - 200) + "\" y=\"0\" level=\"" + std::to_string(level) + "\"/>";
     }
     static std::string Tower(const char* id = "Tower2") { return Object(id, "game_house_guardsman", 4, 0); }
-    void Run(float seconds)
-    {
-        for (int ms = 0; ms < int(seconds * 1000.0f); ms += 20) Frame(20);
-    }
-    std::string Captured(const std::function<void()>& action)
-    {
-        testing::internal::CaptureStdout();
-        action();
-        return testing::internal::GetCapturedStdout();
-    }
     CWorker* AnyOrdinaryWorker() const { return scene->Workers().empty() ? nullptr : scene->Workers()[0]; }
 };
 

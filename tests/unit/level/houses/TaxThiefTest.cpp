@@ -15,6 +15,7 @@ using velkar::CWorker;
 // points' own scripts (in point order: 0 first, then 3 and 4).
 class TaxThiefTest : public testing::Test, protected testsupport::ObjectLevelFixture {
 protected:
+    using testsupport::ObjectLevelFixture::Run;
     TaxThiefTest()
     {
         Configure(R"(<element id="building_production_time" type="float" value="0.5"/>
@@ -49,9 +50,7 @@ protected:
     velkar::CTutorialWindow& Tutorial() { return scene->GetScriptHelper()->Tutorial(); }
     std::string RunCaptured(float seconds)
     {
-        testing::internal::CaptureStdout();
-        for (int ms = 0; ms < int(seconds * 1000.0f); ms += 20) Frame(20);
-        return testing::internal::GetCapturedStdout();
+        return Captured([&] { Run(seconds); });
     }
 };
 
@@ -104,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Hints, ThiefHintTest,
                          testing::Values(SHintCase{"FirstPoint", false, 0, 0, CTaxHouseObject::kFirstPointHint},
                                          SHintCase{"FirstPointHasNoRoute", true, 0, 3,
                                                    CTaxHouseObject::kOtherPointHint},
-                                         SHintCase{"ShownBefore", false, CTaxHouseObject::kFirstPointHint, -1, 0}),
+                                         SHintCase{"OtherPointHintShownBefore", true, CTaxHouseObject::kOtherPointHint, -1, 0}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
