@@ -133,7 +133,11 @@ void CGuardsmanHouseObject::TryRaid()
     CSceneVelkar* scene = CSceneVelkar::Current();
     if (!scene || !guardsman || GuardsmanAway() || !MayRaidThisLevel()) return;
     CBaseHouseObject* house = ChooseRaidTarget();
-    if (!house) return;
+    if (!house) {
+        Xal::Info("Tower \"%s\": no house to raid", GetId().c_str());
+        return;
+    }
+    Xal::Info("Tower \"%s\": the guardsman raids \"%s\"", GetId().c_str(), house->GetId().c_str());
     PlaySound(kVoices[RandomUpToTop() % 2]);
     const Xal::Color color = guardsman->GetOwnColor();
     guardsman->SetColor(Xal::Color(255, color.R(), color.G(), color.B()));
@@ -163,7 +167,6 @@ void CGuardsmanHouseObject::EndRaid(CBasePathObject& object)
     object.SetSpeedAffected(true);
     object.SetBeingTaken(false);
     object.SetDisabled(false);
-    object.StartWork(0.0f);
     if (auto* house = dynamic_cast<CBaseHouseObject*>(&object))
         house->SetLevelInternal(house->GetLevel() - 1, false);
 }
