@@ -79,6 +79,9 @@ public:
     // Shrinks an object a little, then away while it fades out.
     void HideResource(Xal::CBaseObject* object);
 
+    // "g_Tutorial", which game objects also ask for hints.
+    CTutorialWindow& Tutorial() const { return *tutorial; }
+
     // A reload replaces the helper; scripts that kept the old one are told it is gone.
     const Xal::CLifeSignal& LifeSignal() const { return lifeSignal; }
 

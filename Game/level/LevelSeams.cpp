@@ -4,6 +4,8 @@
 #include "Game/level/GameResourcesManager.h"
 #include "Game/level/GameTasks.h"
 #include "Game/level/LevelServices.h"
+#include "Game/level/houses/GuardsmanHouse.h"
+#include "Game/level/houses/WorkerHouses.h"
 
 namespace velkar {
 
@@ -36,5 +38,9 @@ bool CLevelWorkerWorld::HasGiveList(const CBasePathObject& object) const { retur
 void CLevelWorkerWorld::RefundCost(CBasePathObject& object) { object.Refund(); }
 
 void CLevelWorkerWorld::RemoveOrder(CWorker& worker) { services.OrderDone(worker); }
+
+void CLevelWorkerWorld::DamageHouse(CBasePathObject& house) { CGuardsmanHouseObject::EndRaid(house); }
+
+void CLevelWorkerWorld::OnWorkerHome(CWorker& worker) { ShowWorkerAtHome(worker, true); }
 
 } // namespace velkar

@@ -39,6 +39,8 @@ public:
     bool HasGiveList(const CBasePathObject& object) const override;
     void RefundCost(CBasePathObject& object) override;
     void RemoveOrder(CWorker& worker) override;
+    void DamageHouse(CBasePathObject& house) override;
+    void OnWorkerHome(CWorker& worker) override;
 
 private:
     CLevelServices& services;

@@ -35,7 +35,8 @@ bool InFamily(const CWorker& worker, WorkerFamily family)
     return false;
 }
 
-bool OutOfPlay(const CWorker& worker) { return worker.GetJob() == CWorker::Locked || worker.GetJob() == CWorker::Hidden; }
+// A worker a house has unlocked (job 4, inside the house) is free for orders like one at home.
+bool OutOfPlay(const CWorker& worker) { return worker.GetJob() == CWorker::Locked; }
 
 void DestroyObject(void* object, void*) { static_cast<Xal::CBaseObject*>(object)->Destroy(); }
 

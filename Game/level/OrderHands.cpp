@@ -3,6 +3,7 @@
 #include "Game/level/BasePathObject.h"
 #include "Game/level/LevelServices.h"
 #include "Game/level/Worker.h"
+#include "Game/level/houses/WorkerHouses.h"
 
 namespace velkar {
 
@@ -46,6 +47,7 @@ void CWorkerOrderHand::StartJob(int job, IOrderObject& target, SOrderEntry&)
     services.OnJobStarted(worker, object);
     worker.SetTarget(&object.Object());
     worker.SetJob(job);
+    ShowWorkerAtHome(worker, false);
     worker.GoToPoint(object.GetPoint());
 }
 

@@ -108,6 +108,8 @@ public:
     void RemoveThiefPoint(const std::string& name);
     const std::vector<std::pair<GamePoint, std::string>>& ThiefPoints() const { return thiefPoints; }
     void AddTiredPoint(const GamePoint& point) { tiredPoints.push_back(point); }
+    // Houses a guardsman is walking to or kicking (compared only, never followed).
+    std::vector<const CBasePathObject*>& HousesUnderAttack() { return housesUnderAttack; }
     std::deque<GamePoint>& TiredPoints() { return tiredPoints; }
     void UnlockCraft(const std::string& recipe) { unlockedCrafts.push_back(recipe); }
     const std::vector<std::string>& UnlockedCrafts() const { return unlockedCrafts; }
@@ -198,6 +200,7 @@ private:
     CPathMarkers pathMarkers;
     std::vector<std::pair<GamePoint, std::string>> thiefPoints;
     std::deque<GamePoint> tiredPoints;
+    std::vector<const CBasePathObject*> housesUnderAttack;
     std::vector<std::string> unlockedCrafts;
 };
 

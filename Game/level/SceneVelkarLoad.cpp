@@ -63,6 +63,7 @@ void CSceneVelkar::ForgetLevel()
     roads.Clear();
     workers.clear();
     thiefPoints.clear();
+    housesUnderAttack.clear();
     tiredPoints.clear();
     unlockedCrafts.clear();
     mainHouse = nullptr;

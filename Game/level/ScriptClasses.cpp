@@ -28,7 +28,11 @@ SInventoryItem* CGameInventory::GetItem(const std::string& name, int count)
 
 int CGameInventory::GetItemCount(const std::string& name) { return Economy()->GetInventoryCount(name); }
 
-void CTutorialWindow::ShowTutorial(int hint) { Xal::Info("Tutorial: hint %d asked for; no tutorial window yet", hint); }
+void CTutorialWindow::ShowTutorial(int hint)
+{
+    shownSteps.insert(hint);
+    Xal::Info("Tutorial: hint %d asked for; no tutorial window yet", hint);
+}
 
 std::function<void()> LaterCallback(Xal::CCallbackLUAAction* action)
 {

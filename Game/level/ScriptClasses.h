@@ -10,6 +10,7 @@
 #include "Engine/scene/WindowObject.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace Xal {
@@ -41,6 +42,11 @@ class CTutorialWindow : public Xal::CBaseObject {
 public:
     CTutorialWindow() : CBaseObject("TutorialWindow") {}
     virtual void ShowTutorial(int hint);
+    // Whether the hint has been shown (asked for) in this level.
+    virtual bool WasShown(int hint) const { return shownSteps.count(hint) != 0; }
+
+protected:
+    std::set<int> shownSteps;
 };
 
 // A minigame window made by "CreateMinigame"; its callback runs when the game ends.

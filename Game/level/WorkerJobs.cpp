@@ -101,10 +101,13 @@ void CWorker::SetJob(int value)
         work(duration());
         beginTake();
         break;
-    case GuardsmanKick:
+    case GuardsmanKick: {
+        const float kick = duration() * kKickFactor;
         beginTake();
-        work(duration() * kKickFactor);
+        work(kick);
+        if (Target()) Target()->StartWork(kick);
         break;
+    }
     case ClearGrass:
         SetAnimation(kAnimCarry, direction);
         beginTake();
@@ -166,7 +169,10 @@ void CWorker::OnWalkStart()
     active = job == ReturnHome;
     SetVisible(true);
     if (!onBoat) SetAnimation(IsOneOf(job, {CarryHome, WalkToReaper, Transport}) ? kAnimRunWithBag : kAnimRun, direction);
-    if ((workerType == kThief || workerType == kGuardsman) && WorkerWorld().IsVoiceOn() && !TypeInfo().voices.empty())
+    // The tower itself calls out when its guardsman sets off on a raid.
+    const bool towerSpoke = workerType == kGuardsman && job == GuardsmanWalk;
+    if ((workerType == kThief || workerType == kGuardsman) && !towerSpoke && WorkerWorld().IsVoiceOn() &&
+        !TypeInfo().voices.empty())
         WorkerWorld().PlaySound(TypeInfo().voices[size_t(std::rand()) % TypeInfo().voices.size()]);
 }
 

@@ -108,6 +108,12 @@ void CBaseHouseObject::LoadExtra(const pugi::xml_node& element)
     levelUp->SetLayer(kMarkerLayer + 1);
     AddChild(levelUp);
     if (Xal::HasEngine()) levelUp->Init(kLevelUpEffect, false, 0.0f);
+    if (hasChimney) {
+        smoke = new Xal::CParticleObject("Smoke");
+        smoke->SetLayer(kMarkerLayer - 2);
+        AddChild(smoke);
+        if (Xal::HasEngine()) smoke->Init(kSmokeEffect, false, 0.0f);
+    }
     SetLevelInternal(Xal::Attr::Int(element, "level"), true);
     UpdateUpgradeMarker(false);
     SetClickable(true);
@@ -174,6 +180,18 @@ void CBaseHouseObject::SetLevelInternal(int n, bool silent)
     UpdateRequirements();
     if (changed) ShowLevelArt(n, !silent);
     if (!silent) UpdateUpgradeMarker(true);
+    UpdateSmoke();
+}
+
+void CBaseHouseObject::UpdateSmoke()
+{
+    if (!smoke) return;
+    const bool on = level >= 1;
+    smoke->SetPositionF(chimneyTop.x, chimneyTop.y - chimneyRise * float(std::max(0, level - 1)), 0.0f);
+    if (on == smoking) return;
+    smoking = on;
+    if (on) smoke->Play(0.0f);
+    else smoke->Stop();
 }
 
 void CBaseHouseObject::ShowLevelArt(int n, bool fade)

@@ -20,7 +20,7 @@ public:
     static constexpr const char* kReadyArt = "images/hud/ingame/house_build_ready.png";
     static constexpr const char* kUnreadyArt = "images/hud/ingame/house_build_unready.png";
     static constexpr const char* kLevelUpEffect = "xml/effects/level_up.xml";
-    static constexpr const char* kSmokeEffect = "images/effects/particle.png";
+    static constexpr const char* kSmokeEffect = "xml/effects/smoke.xml";
     static constexpr float kMarkerX = -30.0f;
     static constexpr int kMarkerLayer = 100;
     static constexpr int kLevelUpParticles = 200;
@@ -70,6 +70,10 @@ public:
     // Every house of the current level, for refreshing their markers.
     static void RefreshAllMarkers();
 
+    // The chimney's smoke: plays while a house with a chimney stands (level 1 and up).
+    Xal::CParticleObject* Smoke() const { return smoke; }
+    bool IsSmoking() const { return smoking; }
+
     CBasePathObject* GetProduct() const { return product; }
     // The goal the first build advances (0 for none) and the goods a cycle leaves ("" none).
     int GetGoalKind() const { return goalKind; }
@@ -98,6 +102,8 @@ protected:
     void ShowFigure(bool on);
     void RunRepairScript();
     void PlayLevelUp();
+    // Starts or stops the chimney's smoke for the current level.
+    void UpdateSmoke();
 
     const char* folder;
     std::string productType;
@@ -119,6 +125,13 @@ protected:
     Xal::CGraphicsObject* unreadyMarker = nullptr;
     Xal::CGraphicsObject* figure = nullptr;
     Xal::CParticleObject* levelUp = nullptr;
+    Xal::CParticleObject* smoke = nullptr;
+    // Houses drawn with a smoking chimney; its top from the house's centre at level 1, and how
+    // much higher it stands per level.
+    bool hasChimney = false;
+    Xal::Vector chimneyTop{25.0f, -42.0f, 0.0f};
+    float chimneyRise = 7.0f;
+    bool smoking = false;
     float markerPhase = 0.0f;
     float markerBaseY = 0.0f;
     // Seconds until the figure shows (positive) or hides (negative); 0: nothing pending.

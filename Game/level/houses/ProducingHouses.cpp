@@ -3,7 +3,9 @@
 #include "Engine/core/Engine.h"
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/scene/GraphicsObject.h"
+#include "Game/level/GameLuaHelper.h"
 #include "Game/level/GameTasks.h"
+#include "Game/level/ScriptClasses.h"
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/Worker.h"
 #include "Game/level/objects/LevelEconomy.h"
@@ -46,6 +48,7 @@ CBakeryHouseObject::CBakeryHouseObject() : CBaseHouseObject("bakery")
     productSound = "wave3_house_product_food";
     figureArt = "images/misc/baker.png";
     goalKind = kTaskRepairBakery;
+    hasChimney = true;
 }
 
 float CBakeryHouseObject::ProductionFactor() const
@@ -163,11 +166,24 @@ void CTaxHouseObject::OnProductionReady()
     if (product && thief && thief->IsActive() && !thief->IsPaused()) SendThief();
 }
 
+std::vector<size_t> CTaxHouseObject::ThiefPointOrder() const
+{
+    const CSceneVelkar* scene = CSceneVelkar::Current();
+    std::vector<size_t> order(scene ? scene->ThiefPoints().size() : 0);
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const CTutorialWindow* tutorial = scene && scene->GetScriptHelper() ? &scene->GetScriptHelper()->Tutorial() : nullptr;
+    // Once the player knows about the thief he comes from anywhere.
+    if (tutorial && (tutorial->WasShown(kFirstPointHint) || tutorial->WasShown(kOtherPointHint)))
+        std::shuffle(order.begin(), order.end(), Random());
+    return order;
+}
+
 void CTaxHouseObject::SendThief()
 {
     CSceneVelkar* scene = CSceneVelkar::Current();
     if (!scene) return;
-    for (const auto& [where, name] : scene->ThiefPoints()) {
+    for (size_t index : ThiefPointOrder()) {
+        const GamePoint& where = scene->ThiefPoints()[index].first;
         std::vector<int> route = scene->FindPath(where.id, point);
         if (route.empty()) continue;
         thief->SetCurrentPoint(where.id);
@@ -177,8 +193,24 @@ void CTaxHouseObject::SendThief()
         thief->SetTarget(product);
         thief->SetJob(CWorker::WalkToPickUp);
         thief->SetRoute(std::move(route));
+        pendingHint = index == 0 ? kFirstPointHint : kOtherPointHint;
+        hintDelay = kHintDelay;
         return;
     }
+}
+
+int CTaxHouseObject::Update()
+{
+    if (pendingHint != 0) {
+        hintDelay -= Xal::HasEngine() ? float(Xal::GetEngine().frameDelta) : 0.0f;
+        const CSceneVelkar* scene = CSceneVelkar::Current();
+        if (hintDelay <= 0.0f && scene && scene->GetScriptHelper()) {
+            CTutorialWindow& tutorial = scene->GetScriptHelper()->Tutorial();
+            if (!tutorial.WasShown(pendingHint)) tutorial.ShowTutorial(pendingHint);
+            pendingHint = 0;
+        }
+    }
+    return CBaseHouseObject::Update();
 }
 
 void CTaxHouseObject::RestartProduction()

@@ -66,10 +66,19 @@ private:
 // Pays gold; a thief of the level may run off with it before a worker collects it.
 class CTaxHouseObject : public CBaseHouseObject {
 public:
+    // The thief's hints: his first point, any other; shown this long after he sets off.
+    static constexpr int kFirstPointHint = 32;
+    static constexpr int kOtherPointHint = 33;
+    static constexpr float kHintDelay = 1.0f;
+
     CTaxHouseObject();
     void LoadExtra(const pugi::xml_node& element) override;
     void RestartProduction() override;
+    int Update() override;
     CWorker* Thief() const { return thief; }
+    // The thief points in the order the thief tries them: as registered, shuffled once
+    // either hint has been shown.
+    std::vector<size_t> ThiefPointOrder() const;
 
 protected:
     void OnFirstBuild() override;
@@ -78,6 +87,9 @@ protected:
 private:
     void SendThief();
     CWorker* thief = nullptr;
+    // The hint asked for when the delay runs out (0: none pending).
+    int pendingHint = 0;
+    float hintDelay = 0.0f;
 };
 
 } // namespace velkar

@@ -10,6 +10,7 @@
 #include "Game/level/objects/DescriptionManager.h"
 #include "Game/level/objects/LevelEconomy.h"
 
+#include <algorithm>
 #include <random>
 
 namespace velkar {
@@ -18,6 +19,7 @@ namespace {
 
 constexpr float kFaceSpacing = 22.0f;
 constexpr float kFaceScale = 0.8f;
+constexpr float kHomeMarkOffset = 8.0f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr const char* kParachuteGoods[] = {"food", "wood", "stone", "iron", "gold"};
 
@@ -39,6 +41,28 @@ std::vector<Xal::CGraphicsObject*> MakeFaces(CBasePathObject& house, const std::
         made.push_back(face);
     }
     return made;
+}
+
+// A lamp at the lower right of each face, hidden until its worker is known to be inside.
+std::vector<Xal::CGraphicsObject*> MakeHomeMarks(CBasePathObject& house, const std::vector<Xal::CGraphicsObject*>& faces,
+                                                 Xal::CGraphicsObject* (*add)(CBasePathObject&, const std::string&,
+                                                                              const std::string&))
+{
+    std::vector<Xal::CGraphicsObject*> made;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        Xal::CGraphicsObject* mark = add(house, "AtHome" + std::to_string(i), CMainHouseObject::kAtHomeArt);
+        const Xal::Vector at = faces[i]->GetPosition();
+        mark->SetPositionF(at.x + kHomeMarkOffset, at.y + kHomeMarkOffset, 0.0f);
+        mark->SetLayer(CBaseHouseObject::kMarkerLayer);
+        mark->SetVisible(false);
+        made.push_back(mark);
+    }
+    return made;
+}
+
+bool IsInside(const CWorker& worker)
+{
+    return worker.GetJob() == CWorker::Hidden || (worker.GetJob() == CWorker::Free && !worker.IsVisible());
 }
 
 float FaceRowY(const CBasePathObject& house) { return -house.GetSize().y / 2.0f + 6.0f; }
@@ -70,6 +94,7 @@ void CMainHouseObject::LoadExtra(const pugi::xml_node& element)
     isMain = Xal::Attr::Bool(element, "is_main", true);
     CBaseHouseObject::LoadExtra(element);
     faces = MakeFaces(*this, {kHeroine, kAtos, kPortos, kAramis}, FaceRowY(*this), &SFaceMaker::Add);
+    homeMarks = MakeHomeMarks(*this, faces, &SFaceMaker::Add);
     if (!isMain) return;
     // A house loaded at a level has already unlocked the workers of its levels.
     if (CSceneVelkar* scene = CSceneVelkar::Current())
@@ -85,7 +110,25 @@ void CMainHouseObject::RefreshFaces()
         bool unlocked = isMain && (i == 0 || int(i) < level);
         if (scene && i < scene->Workers().size()) unlocked = isMain && scene->Workers()[i]->GetJob() != CWorker::Locked;
         faces[i]->SetVisible(unlocked);
+        homeMarks[i]->SetVisible(unlocked && atHome[i]);
     }
+}
+
+void CMainHouseObject::SetAtHome(int workerType, bool home)
+{
+    if (workerType < kHeroine || size_t(workerType) >= atHome.size()) return;
+    atHome[size_t(workerType)] = home;
+    RefreshFaces();
+}
+
+bool CMainHouseObject::IsAtHome(int workerType) const
+{
+    return workerType >= kHeroine && size_t(workerType) < atHome.size() && atHome[size_t(workerType)];
+}
+
+bool CMainHouseObject::IsHomeMarkShown(int workerType) const
+{
+    return workerType >= kHeroine && size_t(workerType) < homeMarks.size() && homeMarks[size_t(workerType)]->IsVisible();
 }
 
 void CMainHouseObject::Take()
@@ -192,6 +235,7 @@ void CWorkerHouseObject::LoadExtra(const pugi::xml_node& element)
     }
     CBaseHouseObject::LoadExtra(element);
     faces = MakeFaces(*this, std::vector<int>(size_t(count), workerType), FaceRowY(*this), &SFaceMaker::Add);
+    homeMarks = MakeHomeMarks(*this, faces, &SFaceMaker::Add);
     UnlockResidents();
 }
 
@@ -207,6 +251,33 @@ void CWorkerHouseObject::UnlockResidents()
     for (size_t i = 0; i < residents.size(); ++i)
         if (int(i) < unlocked && residents[i]->GetJob() == CWorker::Locked) residents[i]->SetJob(CWorker::Hidden);
     for (size_t i = 0; i < faces.size(); ++i) faces[i]->SetVisible(int(i) < unlocked);
+    RefreshHomeMarks();
+}
+
+void CWorkerHouseObject::RefreshHomeMarks()
+{
+    for (size_t i = 0; i < homeMarks.size() && i < residents.size(); ++i)
+        homeMarks[i]->SetVisible(faces[i]->IsVisible() && IsInside(*residents[i]));
+}
+
+bool CWorkerHouseObject::IsHomeMarkShown(size_t resident) const
+{
+    return resident < homeMarks.size() && homeMarks[resident]->IsVisible();
+}
+
+void ShowWorkerAtHome(CWorker& worker, bool home)
+{
+    CSceneVelkar* scene = CSceneVelkar::Current();
+    if (!scene) return;
+    if (worker.GetWorkerType() <= kAramis) {
+        if (auto* main = dynamic_cast<CMainHouseObject*>(scene->GetMainHouse())) main->SetAtHome(worker.GetWorkerType(), home);
+        return;
+    }
+    for (CBasePathObject* object : scene->Objects()) {
+        auto* house = dynamic_cast<CWorkerHouseObject*>(object);
+        if (house && std::find(house->Residents().begin(), house->Residents().end(), &worker) != house->Residents().end())
+            house->RefreshHomeMarks();
+    }
 }
 
 CTaxerHouseObject::CTaxerHouseObject() : CWorkerHouseObject("taxer", kTaxer, 3) {}
@@ -215,30 +286,15 @@ int CTaxerHouseObject::UnlockedCount() const { return std::min(level, int(reside
 
 CBarracksHouseObject::CBarracksHouseObject() : CWorkerHouseObject("barracks", kValdor, 3) {}
 
-CBlacksmithHouseObject::CBlacksmithHouseObject() : CWorkerHouseObject("blacksmith", kDwarf, 1) {}
+CBlacksmithHouseObject::CBlacksmithHouseObject() : CWorkerHouseObject("blacksmith", kDwarf, 1) { hasChimney = true; }
 
-CGuardsmanHouseObject::CGuardsmanHouseObject() : CBaseHouseObject("guardian_tower")
+CTavernHouseObject::CTavernHouseObject() : CBaseHouseObject("tavern")
 {
-    category = GuardsmanHouse;
     productionMode = kNoProduction;
+    hasChimney = true;
+    // The tavern's walls stand taller.
+    chimneyTop.y -= 10.0f;
 }
-
-void CGuardsmanHouseObject::LoadExtra(const pugi::xml_node& element)
-{
-    CBaseHouseObject::LoadExtra(element);
-    // The valdors' order needs no cost and no marker: the tower is stormed, not built.
-    readyMarker->SetVisible(false);
-    unreadyMarker->SetVisible(false);
-    maxLevel = level;
-}
-
-void CGuardsmanHouseObject::Take()
-{
-    CBasePathObject::Take();
-    PlayLevelUp();
-}
-
-CTavernHouseObject::CTavernHouseObject() : CBaseHouseObject("tavern") { productionMode = kNoProduction; }
 
 std::string CTavernHouseObject::LevelImage(int n) const
 {

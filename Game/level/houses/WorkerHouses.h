@@ -19,6 +19,7 @@ public:
     static constexpr float kParachuteSeconds = 2.0f;
     static constexpr float kParachuteDrop = 420.0f;
     static constexpr const char* kParachuteArt = "images/misc/parachute.png";
+    static constexpr const char* kAtHomeArt = "images/buildings/faces/at_home.png";
 
     CMainHouseObject();
     int GetOrderKind() const override;
@@ -37,10 +38,18 @@ public:
     const std::deque<std::string>& ParachuteQueue() const { return parachuteQueue; }
     // Shows the faces of the workers who have been unlocked.
     void RefreshFaces();
+    // The at-home lamp on an ordinary worker's face: lit when the worker comes home, out
+    // while the worker is out on an order.
+    void SetAtHome(int workerType, bool home);
+    bool IsAtHome(int workerType) const;
+    // Whether the lamp on that worker's face shows (the face shows and the worker is in).
+    bool IsHomeMarkShown(int workerType) const;
 
 private:
     CBasePathObject& ParachutePoint();
     std::vector<Xal::CGraphicsObject*> faces;
+    std::vector<Xal::CGraphicsObject*> homeMarks;
+    std::vector<bool> atHome = std::vector<bool>(4, true);
     std::deque<std::string> parachuteQueue;
     CBasePathObject* parachutePoint = nullptr;
 };
@@ -51,6 +60,9 @@ public:
     CWorkerHouseObject(const char* folder, int workerType, int count);
     void LoadExtra(const pugi::xml_node& element) override;
     const std::vector<CWorker*>& Residents() const { return residents; }
+    // Lights the lamp on the face of every unlocked resident who is inside the house.
+    void RefreshHomeMarks();
+    bool IsHomeMarkShown(size_t resident) const;
 
 protected:
     // How many of the residents the house's level has unlocked.
@@ -62,7 +74,12 @@ protected:
     int count;
     std::vector<CWorker*> residents;
     std::vector<Xal::CGraphicsObject*> faces;
+    std::vector<Xal::CGraphicsObject*> homeMarks;
 };
+
+// A worker came home (home) or was sent out on an order: the lamp on its face follows, on
+// the main house for the ordinary workers, on their own house for the others.
+void ShowWorkerAtHome(CWorker& worker, bool home);
 
 // The taxers' house: every level unlocks one more taxer.
 class CTaxerHouseObject : public CWorkerHouseObject {
@@ -81,15 +98,6 @@ public:
 class CBlacksmithHouseObject : public CWorkerHouseObject {
 public:
     CBlacksmithHouseObject();
-};
-
-// The guardsman's tower: valdors storm it (order kind 10); afterwards it is taken and disabled.
-class CGuardsmanHouseObject : public CBaseHouseObject {
-public:
-    CGuardsmanHouseObject();
-    int GetOrderKind() const override { return taken ? kNoOrder : kValdorTower; }
-    void LoadExtra(const pugi::xml_node& element) override;
-    void Take() override;
 };
 
 // The tavern has one picture per level for every climate; building always makes it level 1.

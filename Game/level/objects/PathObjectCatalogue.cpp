@@ -2,6 +2,7 @@
 
 #include "Game/level/PathObjectFactory.h"
 #include "Game/level/houses/ElevatorHouse.h"
+#include "Game/level/houses/GuardsmanHouse.h"
 #include "Game/level/houses/ProducingHouses.h"
 #include "Game/level/houses/WorkerHouses.h"
 #include "Game/level/objects/Obstacles.h"

@@ -541,6 +541,17 @@ bool DrawMarker(bool ready, SHousePicture& picture)
     return true;
 }
 
+// The lamp that lights on a worker's face while the worker is inside the house.
+bool DrawHomeMark(SHousePicture& picture)
+{
+    picture = {14, 14, ""};
+    CPainter p;
+    p.Ellipse(7, 7, 6, 6, "#f7e27a", 1.2f);
+    p.Ellipse(7, 7, 3.5f, 3.5f, "#fff6c8", 0.0f);
+    picture.svgBody = p.out.str();
+    return true;
+}
+
 // Small people beside the producing houses and the goods they hand out.
 bool DrawFigure(const std::string& name, SHousePicture& picture)
 {
@@ -628,7 +639,8 @@ bool DrawHousePicture(const std::vector<std::string>& words, SHousePicture& pict
         else drawn = DrawHouse(words[1], level, words[3] == "winter", picture);
     } else if (words[0] == "elevator" && need(3)) drawn = DrawElevator(words[1], words[2] == "winter", picture);
     else if (words[0] == "face" && need(2)) drawn = DrawFace(std::atoi(words[1].c_str()), picture);
-    else if (words[0] == "marker" && need(2)) drawn = DrawMarker(words[1] == "ready", picture);
+    else if (words[0] == "marker" && need(2))
+        drawn = words[1] == "home" ? DrawHomeMark(picture) : DrawMarker(words[1] == "ready", picture);
     else if (words[0] == "figure" && need(2)) drawn = DrawFigure(words[1], picture);
     else if (error.empty()) error = "unknown picture kind \"" + words[0] + "\"";
     if (!drawn && error.empty()) error = "nothing to draw for \"" + words[1] + "\"";

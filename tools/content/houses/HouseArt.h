@@ -13,7 +13,7 @@ struct SHousePicture {
 };
 
 // Draws a picture from a manifest line's words after the output path:
-//   house FOLDER LEVEL CLIMATE | elevator PART CLIMATE | face WORKER_TYPE | marker ready|unready
+//   house FOLDER LEVEL CLIMATE | elevator PART CLIMATE | face WORKER_TYPE | marker ready|unready|home
 //   | figure NAME. False with a message when the words name nothing we draw.
 bool DrawHousePicture(const std::vector<std::string>& words, SHousePicture& picture, std::string& error);
 

@@ -24,7 +24,7 @@ void PrintUsage()
         "  house FOLDER LEVEL CLIMATE   a house (level 0: ruin or building site)\n"
         "  elevator PART CLIMATE        base, broken, cabine_back, cabine_front, cabine_snow\n"
         "  face WORKER_TYPE             a worker's face badge (0-5, 8)\n"
-        "  marker ready|unready         the upgrade marker\n"
+        "  marker ready|unready|home    the upgrade marker; the at-home lamp on a face\n"
         "  figure NAME                  baker, wooder, wooder_base, miner, golder, marketer,\n"
         "                               parachute, gold\n"
         "Pictures are written below OUTPUT_ROOT; the total texture size is printed.\n");

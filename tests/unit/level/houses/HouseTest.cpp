@@ -24,6 +24,7 @@ public:
 
 class HouseTest : public testing::Test, protected testsupport::ObjectLevelFixture {
 protected:
+    using testsupport::ObjectLevelFixture::Run;
     HouseTest()
     {
         auto owned = std::make_unique<CGoalEconomy>();
@@ -46,17 +47,6 @@ protected:
     {
         return std::string("<object id=\"") + id + "\" resource_id=\"" + type + "\" point=\"2\" x=\"0\" y=\"0\" level=\"" +
                std::to_string(level) + "\" " + extra + "/>";
-    }
-    // Frames of 20 ms (the engine caps longer frames).
-    void Run(float seconds)
-    {
-        for (int ms = 0; ms < int(seconds * 1000.0f); ms += 20) Frame(20);
-    }
-    std::string Captured(const std::function<void()>& action)
-    {
-        testing::internal::CaptureStdout();
-        action();
-        return testing::internal::GetCapturedStdout();
     }
 
     CGoalEconomy* goalEconomy = nullptr;

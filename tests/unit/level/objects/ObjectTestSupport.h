@@ -6,6 +6,7 @@
 #include "tests/unit/level/LevelTestSupport.h"
 
 #include <pugixml.hpp>
+#include <functional>
 #include <set>
 
 namespace testsupport {
@@ -71,6 +72,19 @@ struct ObjectLevelFixture : LevelFixture {
         for (velkar::CBasePathObject* object : scene->Objects())
             if (object->GetId() == id) return dynamic_cast<T&>(*object);
         throw std::runtime_error("no object " + id);
+    }
+
+    // Frames of 20 ms (the engine caps longer frames).
+    void Run(float seconds)
+    {
+        for (int ms = 0; ms < int(seconds * 1000.0f); ms += 20) Frame(20);
+    }
+    // What the action printed.
+    static std::string Captured(const std::function<void()>& action)
+    {
+        testing::internal::CaptureStdout();
+        action();
+        return testing::internal::GetCapturedStdout();
     }
 
     CTestEconomy* economy = nullptr;
