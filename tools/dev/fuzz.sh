@@ -15,6 +15,9 @@ for target in build-fuzz/bin/fuzz_*; do
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
   echo "-- $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work" 2>&1 | tail -n 3
+  # Findings (crash-, slow-unit- files) go to build-fuzz/findings, never into the checkout.
+  mkdir -p build-fuzz/findings
+  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 \
+    -artifact_prefix=build-fuzz/findings/"$name"- "$work" 2>&1 | tail -n 3
   rm -rf "$work"
 done
