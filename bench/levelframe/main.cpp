@@ -3,7 +3,10 @@
 // median and 99th percentile, first on offscreen OpenGL, then on the null device, with the
 // peak resident memory and the memory held split into textures, sounds and the rest.
 //
-//   build/bin/levelframe --run-dir build/run [--level 1] [--warmup 300] [--frames 600]
+//   build/bin/levelframe --run-dir build/run [--level 1] [--warmup 300] [--frames 600] [--art 1]
+//
+// --art 1 adds one line per character atlas page held: decoded size, pixels held, device
+// copy and the file's bytes kept.
 //
 // A scripted hand moves the mouse over the play field and clicks every second, so hover
 // descriptions, orders and the interface get their share of the frames.
@@ -29,6 +32,7 @@ struct SOptions {
     int level = 1;
     int warmup = 300;
     int frames = 600;
+    bool art = false;
 };
 
 bool Parse(int argc, char** argv, SOptions& options)
@@ -40,6 +44,7 @@ bool Parse(int argc, char** argv, SOptions& options)
         else if (arg == "--level") options.level = std::atoi(value);
         else if (arg == "--warmup") options.warmup = std::atoi(value);
         else if (arg == "--frames") options.frames = std::atoi(value);
+        else if (arg == "--art") options.art = std::string(value) == "1";
         else return false;
     }
     return argc % 2 == 1 && options.frames > 0 && options.warmup >= 0;
@@ -93,10 +98,10 @@ SSample Play(Xal::CEngine& engine, Xal::CManualTimeManager& clock, int first, in
 void Print(const char* device, const SSample& s, const Xal::CEngine& engine)
 {
     std::printf("{\"device\":\"%s\",\"frames\":%zu,\"update_ms_median\":%.3f,\"draw_ms_median\":%.3f,"
-                "\"frame_ms_median\":%.3f,\"frame_ms_p99\":%.3f,\"update_ms_p99\":%.3f,\"draw_ms_p99\":%.3f,"
+                "\"frame_ms_median\":%.3f,\"frame_ms_p99\":%.3f,\"frame_ms_max\":%.3f,\"update_ms_p99\":%.3f,\"draw_ms_p99\":%.3f,"
                 "\"draw_calls\":%d,\"triangles\":%d}\n",
                 device, s.total.size(), Percentile(s.update, 0.5) * 1e3, Percentile(s.draw, 0.5) * 1e3,
-                Percentile(s.total, 0.5) * 1e3, Percentile(s.total, 0.99) * 1e3, Percentile(s.update, 0.99) * 1e3,
+                Percentile(s.total, 0.5) * 1e3, Percentile(s.total, 0.99) * 1e3, Percentile(s.total, 1.0) * 1e3, Percentile(s.update, 0.99) * 1e3,
                 Percentile(s.draw, 0.99) * 1e3, engine.render.DrawCallsLastFrame(), engine.render.TrianglesLastFrame());
 }
 
@@ -106,7 +111,7 @@ int main(int argc, char** argv)
 {
     SOptions options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: levelframe --run-dir DIR [--level N] [--warmup FRAMES] [--frames FRAMES]\n");
+        std::fprintf(stderr, "usage: levelframe --run-dir DIR [--level N] [--warmup FRAMES] [--frames FRAMES] [--art 1]\n");
         return 2;
     }
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -140,6 +145,7 @@ int main(int argc, char** argv)
     const SSample headless = Play(*engine, *clock, options.warmup + options.frames, options.frames);
     Print("null", headless, *engine);
     levelframe::PrintMemory(options.level, memory);
+    if (options.art) levelframe::PrintCharacterArt(*engine);
     std::fflush(stdout);
     engine->Shutdown();
     std::_Exit(0); // the game's engine is never torn down
