@@ -2,6 +2,7 @@
 
 #include "Engine/render/TextureResource.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -60,16 +61,25 @@ void PrintMemory(int level, const SMemory& m)
 
 void PrintCharacterArt(Xal::CEngine& engine)
 {
-    engine.resources->ForEach([](const Xal::IResource& resource) {
-        const auto* image = dynamic_cast<const Xal::CTextureResource*>(&resource);
+    engine.resources->ForEachLoaded([](Xal::IResource& resource) {
+        auto* image = dynamic_cast<Xal::CTextureResource*>(&resource);
         if (!image || !image->texture || resource.name.find("atlases/characters_") == std::string::npos) return;
-        const Xal::CTexture& texture = *image->texture;
+        Xal::CTexture& texture = *image->texture;
         const size_t decoded = size_t(texture.Width()) * size_t(texture.Height()) * 4;
         const size_t device = size_t(texture.device.width) * size_t(texture.device.height) * 4;
+        const size_t held = texture.Pixels().capacity();
+        // What a draw after the pixels were freed costs on the main thread.
+        double decodeMs = 0.0;
+        if (held == 0) {
+            const auto start = std::chrono::steady_clock::now();
+            texture.LoadPixels();
+            decodeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            texture.DropPixels();
+        }
         std::printf("{\"page\":\"%s\",\"texels\":\"%dx%d\",\"decoded_mib\":%.1f,\"held_pixels_mib\":%.1f,"
-                    "\"device_mib\":%.1f,\"file_kib\":%.0f}\n",
-                    resource.name.c_str(), texture.Width(), texture.Height(), MiB(decoded),
-                    MiB(texture.Pixels().capacity()), MiB(device), double(texture.FileBytes()) / 1024.0);
+                    "\"device_mib\":%.1f,\"file_kib\":%.0f,\"decode_again_ms\":%.1f}\n",
+                    resource.name.c_str(), texture.Width(), texture.Height(), MiB(decoded), MiB(held), MiB(device),
+                    double(texture.FileBytes()) / 1024.0, decodeMs);
     });
 }
 

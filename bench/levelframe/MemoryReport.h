@@ -21,7 +21,8 @@ struct SMemory {
 
 SMemory MeasureMemory(Xal::CEngine& engine);
 void PrintMemory(int level, const SMemory& memory);
-// One line per character atlas page held: full decoded size, pixels held, device copy, file.
+// One line per character atlas page held: full decoded size, pixels held, device copy, file
+// bytes kept, and the time to decode freed pixels again.
 void PrintCharacterArt(Xal::CEngine& engine);
 
 } // namespace levelframe

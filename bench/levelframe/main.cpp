@@ -6,7 +6,7 @@
 //   build/bin/levelframe --run-dir build/run [--level 1] [--warmup 300] [--frames 600] [--art 1]
 //
 // --art 1 adds one line per character atlas page held: decoded size, pixels held, device
-// copy and the file's bytes kept.
+// copy, the file's bytes kept and the time a draw takes to decode freed pixels again.
 //
 // A scripted hand moves the mouse over the play field and clicks every second, so hover
 // descriptions, orders and the interface get their share of the frames.
@@ -101,8 +101,8 @@ void Print(const char* device, const SSample& s, const Xal::CEngine& engine)
                 "\"frame_ms_median\":%.3f,\"frame_ms_p99\":%.3f,\"frame_ms_max\":%.3f,\"update_ms_p99\":%.3f,\"draw_ms_p99\":%.3f,"
                 "\"draw_calls\":%d,\"triangles\":%d}\n",
                 device, s.total.size(), Percentile(s.update, 0.5) * 1e3, Percentile(s.draw, 0.5) * 1e3,
-                Percentile(s.total, 0.5) * 1e3, Percentile(s.total, 0.99) * 1e3, Percentile(s.total, 1.0) * 1e3, Percentile(s.update, 0.99) * 1e3,
-                Percentile(s.draw, 0.99) * 1e3, engine.render.DrawCallsLastFrame(), engine.render.TrianglesLastFrame());
+                Percentile(s.total, 0.5) * 1e3, Percentile(s.total, 0.99) * 1e3, Percentile(s.total, 1.0) * 1e3,
+                Percentile(s.update, 0.99) * 1e3, Percentile(s.draw, 0.99) * 1e3, engine.render.DrawCallsLastFrame(), engine.render.TrianglesLastFrame());
 }
 
 } // namespace
