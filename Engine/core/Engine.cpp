@@ -91,6 +91,9 @@ bool CEngine::Start()
     fonts.Load(fontsPath);
     localization.Load(stringsPath);
     atlases.LoadAtlases(atlasFolder);
+    // The fonts', strings' and atlases' documents now live in their tables: their megabytes
+    // of parsed XML go now, not at the first change of scene.
+    resources->Collect();
     sound.Init();
     videoManager.Init(1);
 
