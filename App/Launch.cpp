@@ -9,11 +9,20 @@
 #include "Game/meta/VelkarPlayer.h"
 
 #include <pugixml.hpp>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace velkar {
 
 std::unique_ptr<Xal::CEngine> BuildGameEngine(Xal::SEngineSetup setup)
 {
+#if defined(__GLIBC__)
+    // Decoded images of one to four megabytes come and go (image pixels are freed once
+    // uploaded). glibc's sliding threshold would soon serve them from the heap, where the
+    // freed ones stay resident; a fixed threshold maps them and gives them back.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if (!setup.makeOperatingSystem)
         setup.makeOperatingSystem = [](Xal::CEngine& engine) { return std::make_unique<Xal::COperatingSystem>(engine); };
     auto engine = std::make_unique<Xal::CEngine>(std::move(setup));

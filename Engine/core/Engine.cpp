@@ -6,6 +6,7 @@
 #include "Engine/core/Utf.h"
 #include "Engine/core/null/NullOperatingSystem.h"
 #include "Engine/files/CFileSystem.h"
+#include "Engine/render/TextureResource.h"
 #include "Engine/render/null/NullGraphicsDevice.h"
 
 #include <algorithm>
@@ -16,6 +17,10 @@ namespace Xal {
 
 namespace {
 CEngine* g_Engine = nullptr;
+// Image pixels loaded but not drawn for two passes this far apart (about two to four
+// seconds) are freed; the device copies of drawn images make theirs unneeded anyway.
+constexpr uint64_t kIdlePixelFrames = 120;
+constexpr int kIdlePixelPasses = 2;
 } // namespace
 
 CEngine& GetEngine() { return *g_Engine; }
@@ -86,6 +91,9 @@ bool CEngine::Start()
     fonts.Load(fontsPath);
     localization.Load(stringsPath);
     atlases.LoadAtlases(atlasFolder);
+    // The fonts', strings' and atlases' documents now live in their tables: their megabytes
+    // of parsed XML go now, not at the first change of scene.
+    resources->Collect();
     sound.Init();
     videoManager.Init(1);
 
@@ -148,6 +156,7 @@ void CEngine::Draw()
     render.Flush(true);
     render.EndFrame();
     ++frameCount;
+    if (frameCount % kIdlePixelFrames == 0 && resources) DropIdlePixels(*resources, kIdlePixelPasses);
 }
 
 void CEngine::SetFullscreen(bool on)

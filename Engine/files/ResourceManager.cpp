@@ -162,6 +162,13 @@ void CResourceManager::ForEach(const std::function<void(const IResource&)>& visi
         if (slot.resource) visit(*slot.resource);
 }
 
+void CResourceManager::ForEachLoaded(const std::function<void(IResource&)>& visit)
+{
+    std::lock_guard guard(lock);
+    for (auto& [key, slot] : resources)
+        if (slot.resource && !slot.loading) visit(*slot.resource);
+}
+
 CXmlDocumentHandle::CXmlDocumentHandle(CResourceManager& owner, const std::string& path)
     : manager(&owner), resource(owner.Get(path))
 {

@@ -35,6 +35,8 @@ public:
     size_t Count() const;
     // Visits every resource held (under the lock: visit must not call the manager).
     void ForEach(const std::function<void(const IResource&)>& visit) const;
+    // Visits every resource loaded (not those still loading), under the lock likewise.
+    void ForEachLoaded(const std::function<void(IResource&)>& visit);
 
 private:
     struct SSlot {

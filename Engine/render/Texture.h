@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Engine/render/image/Image.h"
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace Xal {
@@ -19,30 +22,54 @@ private:
     std::vector<uint32_t> handles;
 };
 
+// Turns an image file's bytes into pixels.
+using FDecodeImage = EDecodeResult (*)(std::span<const uint8_t> bytes, SImage& image);
+
 // An image in 8-bit B, G, R, A order, top row first, and its copy on a graphics device.
 //
-// The pixels stay in memory for the texture's life: a new device (or a new context)
-// uploads them again, and alpha masks are read from them without touching the device.
+// A texture made in memory (video frames, render targets, anything edited) keeps its
+// pixels for its whole life: a new device (or a new context) uploads them again.
+// A texture made from an image file keeps the file's bytes (several times smaller) and a
+// one-bit alpha coverage instead: its pixels are freed once the device copy is made, or
+// when it stays undrawn (DropIdlePixels), and decoded again from the bytes only when a
+// device needs them. Alpha masks are read from the coverage, never from the device.
 //
 // Threads: a texture may be made and filled on the loader thread, but the device copy is
 // only ever made on the main thread, lazily, when the renderer first binds the texture
-// (IGraphicsDevice::BindTexture compares revision with uploadedRevision). The texture
-// reaches the main thread through the resource manager's lock, so no other lock is needed.
+// (IGraphicsDevice::BindTexture compares revision with uploadedRevision); pixels are freed
+// and decoded again only on the main thread too. The texture reaches the main thread
+// through the resource manager's lock, so no other lock is needed.
 class CTexture {
 public:
     CTexture() = default;
     CTexture(int width, int height, std::vector<uint8_t> bgra);
+    // A file-backed texture: decoded is what decode made of encoded.
+    CTexture(std::vector<uint8_t> encoded, FDecodeImage decode, SImage decoded);
     ~CTexture();
     CTexture(const CTexture&) = delete;
     CTexture& operator=(const CTexture&) = delete;
 
     int Width() const { return width; }
     int Height() const { return height; }
+    // The pixels held now; empty while a file-backed texture has freed them.
     const std::vector<uint8_t>& Pixels() const { return pixels; }
+    // Makes sure the pixels are held, decoding a file-backed texture's bytes again. Bytes
+    // that no longer decode give a message and the placeholder's pixels.
+    void LoadPixels();
+    // The device copy is made: a file-backed texture frees its pixels.
+    void OnUploaded();
+    // A file-backed texture frees its pixels (they come back on the next LoadPixels).
+    void DropPixels();
+    bool FileBacked() const { return decode != nullptr; }
+    // What a file-backed texture keeps besides pixels: the file's bytes and the coverage.
+    size_t FileBytes() const { return encoded.capacity() + coverage.capacity() * sizeof(uint64_t); }
+    // True where the texel's alpha is not 0 (the pixels, or a file's coverage).
+    bool Covers(int x, int y) const;
     // New contents (a video frame): the device copy is refreshed on the next bind.
     void Replace(int width, int height, std::vector<uint8_t> bgra);
-    // Direct writes into the pixels; call MarkChanged afterwards.
-    std::vector<uint8_t>& EditPixels() { return pixels; }
+    // Direct writes into the pixels; call MarkChanged afterwards. The texture is kept in
+    // memory from then on.
+    std::vector<uint8_t>& EditPixels();
     void MarkChanged() { ++revision; }
     // Frees the device copy and the pixels: the texture is empty afterwards.
     void Release();
@@ -56,14 +83,22 @@ public:
     };
     SDeviceCopy device;
     uint64_t Revision() const { return revision; }
+    // Idle passes in a row that found the decoded pixels held but never uploaded.
+    int idlePasses = 0;
 
 private:
     void ReleaseDeviceCopy();
+    void ForgetFile(); // kept in memory from now on
 
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;
     uint64_t revision = 1;
+    // File-backed textures only: the file's bytes, its decoder and one bit of alpha coverage
+    // per texel, row by row.
+    std::vector<uint8_t> encoded;
+    FDecodeImage decode = nullptr;
+    std::vector<uint64_t> coverage;
 };
 
 // Integer texel rectangle with inclusive corners.

@@ -26,6 +26,8 @@ EDecodeResult DecodeByContent(std::span<const uint8_t> bytes, SImage& image)
     return EDecodeResult::Invalid;
 }
 
+EDecodeResult DecodePngWithAlpha(std::span<const uint8_t> bytes, SImage& image) { return DecodePng(bytes, image, true); }
+
 } // namespace
 
 CTextureManager::CTextureManager() = default;
@@ -74,7 +76,8 @@ bool CTextureManager::LoadTexture(CTextureResource& resource)
     const std::span<const uint8_t> bytes(resource.data);
     SImage image;
     const bool png = ExtensionOf(resource.name) == "png";
-    const EDecodeResult result = png ? DecodePng(bytes, image, true) : DecodeByContent(bytes, image);
+    const FDecodeImage decode = png ? DecodePngWithAlpha : DecodeByContent;
+    const EDecodeResult result = decode(bytes, image);
     switch (result) {
     case EDecodeResult::Ok: break;
     case EDecodeResult::NoAlpha: return false; // silent: the resource manager reports the path
@@ -87,12 +90,13 @@ bool CTextureManager::LoadTexture(CTextureResource& resource)
         else Info("Failed to load texture from memory!");
         return false;
     }
-    resource.texture = std::make_unique<CTexture>(image.width, image.height, std::move(image.bgra));
-    resource.info = {float(image.width), float(image.height), resource.texture.get()};
     resource.width = image.width;
     resource.height = image.height;
-    resource.data.clear();
-    resource.data.shrink_to_fit();
+    // The file's bytes move into the texture, which decodes them again when it needs its
+    // pixels after freeing them.
+    resource.texture = std::make_unique<CTexture>(std::move(resource.data), decode, std::move(image));
+    resource.info = {float(resource.width), float(resource.height), resource.texture.get()};
+    resource.data = {};
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/render/TextureResource.h"
 
 #include "Engine/core/Engine.h"
+#include "Engine/files/ResourceManager.h"
 #include "Engine/render/TextureManager.h"
 
 namespace Xal {
@@ -19,6 +20,16 @@ bool CTextureResource::Load(IFileSystem& files, const std::string& filePath)
         return false;
     }
     return manager && manager->LoadTexture(*this);
+}
+
+void DropIdlePixels(CResourceManager& resources, int passes)
+{
+    resources.ForEachLoaded([passes](IResource& resource) {
+        auto* image = dynamic_cast<CTextureResource*>(&resource);
+        CTexture* texture = image ? image->texture.get() : nullptr;
+        if (!texture || !texture->FileBacked() || texture->Pixels().empty()) return;
+        if (++texture->idlePasses >= passes) texture->DropPixels();
+    });
 }
 
 } // namespace Xal

@@ -24,4 +24,11 @@ public:
     std::unique_ptr<CTexture> texture;
 };
 
+class CResourceManager;
+
+// Frees the decoded pixels of image-file textures that have stayed undrawn for passes calls
+// in a row (a locked character's page, a window not open yet); a later draw decodes them
+// again. Main thread.
+void DropIdlePixels(CResourceManager& resources, int passes);
+
 } // namespace Xal

@@ -2,6 +2,7 @@
 
 #include "Engine/render/TextureResource.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -40,6 +41,7 @@ SMemory MeasureMemory(Xal::CEngine& engine)
         const Xal::CTexture& pixels = *texture->info.texture;
         memory.textureCount += 1;
         memory.texturePixelBytes += pixels.Pixels().capacity();
+        memory.textureFileBytes += pixels.FileBytes();
         if (pixels.device.handle != 0) memory.textureDeviceBytes += size_t(pixels.device.width) * size_t(pixels.device.height) * 4;
     });
     memory.soundBytes = engine.sound.HeldBytes();
@@ -48,12 +50,37 @@ SMemory MeasureMemory(Xal::CEngine& engine)
 
 void PrintMemory(int level, const SMemory& m)
 {
-    const size_t ours = m.texturePixelBytes + m.textureDeviceBytes + m.soundBytes;
+    const size_t ours = m.texturePixelBytes + m.textureDeviceBytes + m.textureFileBytes + m.soundBytes;
     std::printf("{\"level\":%d,\"rss_mib\":%.1f,\"peak_rss_mib\":%.1f,\"textures\":%zu,\"texture_pixels_mib\":%.1f,"
-                "\"texture_device_mib\":%.1f,\"sounds_mib\":%.1f,\"other_resources_mib\":%.1f,\"rest_mib\":%.1f}\n",
+                "\"texture_device_mib\":%.1f,\"texture_files_mib\":%.1f,\"sounds_mib\":%.1f,\"other_resources_mib\":%.1f,"
+                "\"rest_mib\":%.1f}\n",
                 level, MiB(m.residentBytes), MiB(m.peakResidentBytes), m.textureCount, MiB(m.texturePixelBytes),
-                MiB(m.textureDeviceBytes), MiB(m.soundBytes), MiB(m.resourceFileBytes),
+                MiB(m.textureDeviceBytes), MiB(m.textureFileBytes), MiB(m.soundBytes), MiB(m.resourceFileBytes),
                 MiB(m.residentBytes > ours ? m.residentBytes - ours : 0));
+}
+
+void PrintCharacterArt(Xal::CEngine& engine)
+{
+    engine.resources->ForEachLoaded([](Xal::IResource& resource) {
+        auto* image = dynamic_cast<Xal::CTextureResource*>(&resource);
+        if (!image || !image->texture || resource.name.find("atlases/characters_") == std::string::npos) return;
+        Xal::CTexture& texture = *image->texture;
+        const size_t decoded = size_t(texture.Width()) * size_t(texture.Height()) * 4;
+        const size_t device = size_t(texture.device.width) * size_t(texture.device.height) * 4;
+        const size_t held = texture.Pixels().capacity();
+        // What a draw after the pixels were freed costs on the main thread.
+        double decodeMs = 0.0;
+        if (held == 0) {
+            const auto start = std::chrono::steady_clock::now();
+            texture.LoadPixels();
+            decodeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            texture.DropPixels();
+        }
+        std::printf("{\"page\":\"%s\",\"texels\":\"%dx%d\",\"decoded_mib\":%.1f,\"held_pixels_mib\":%.1f,"
+                    "\"device_mib\":%.1f,\"file_kib\":%.0f,\"decode_again_ms\":%.1f}\n",
+                    resource.name.c_str(), texture.Width(), texture.Height(), MiB(decoded), MiB(held), MiB(device),
+                    double(texture.FileBytes()) / 1024.0, decodeMs);
+    });
 }
 
 } // namespace levelframe

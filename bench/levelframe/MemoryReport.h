@@ -13,6 +13,7 @@ struct SMemory {
     size_t peakResidentBytes = 0;
     size_t texturePixelBytes = 0;  // decoded copies kept in our memory
     size_t textureDeviceBytes = 0; // copies uploaded to the device
+    size_t textureFileBytes = 0;   // image files' bytes and alpha coverage kept instead of pixels
     size_t textureCount = 0;
     size_t soundBytes = 0;
     size_t resourceFileBytes = 0;  // other resources' file bytes (XML, scripts, ...)
@@ -20,5 +21,8 @@ struct SMemory {
 
 SMemory MeasureMemory(Xal::CEngine& engine);
 void PrintMemory(int level, const SMemory& memory);
+// One line per character atlas page held: full decoded size, pixels held, device copy, file
+// bytes kept, and the time to decode freed pixels again.
+void PrintCharacterArt(Xal::CEngine& engine);
 
 } // namespace levelframe

@@ -3,7 +3,13 @@
 // median and 99th percentile, first on offscreen OpenGL, then on the null device, with the
 // peak resident memory and the memory held split into textures, sounds and the rest.
 //
-//   build/bin/levelframe --run-dir build/run [--level 1] [--warmup 300] [--frames 600]
+//   build/bin/levelframe --run-dir build/run [--level 1] [--warmup 300] [--frames 600] [--art 1]
+//                        [--screen xml/screens/showcase/persons.xml]
+//
+// --art 1 adds one line per character atlas page held: decoded size, pixels held, device
+// copy, the file's bytes kept and the time a draw takes to decode freed pixels again.
+// --screen plays a screen description (the persons' showcase, every character at once)
+// instead of a level; its memory line reports level 0.
 //
 // A scripted hand moves the mouse over the play field and clicks every second, so hover
 // descriptions, orders and the interface get their share of the frames.
@@ -11,6 +17,7 @@
 #include "Engine/core/sdl/SdlOperatingSystem.h"
 #include "Engine/render/null/NullGraphicsDevice.h"
 #include "Engine/scene/BaseScene.h"
+#include "Engine/scene/ScreenScene.h"
 #include "bench/levelframe/MemoryReport.h"
 #include "bench/support/TimedDevice.h"
 
@@ -29,6 +36,8 @@ struct SOptions {
     int level = 1;
     int warmup = 300;
     int frames = 600;
+    bool art = false;
+    std::string screen; // a screen description played in place of a level
 };
 
 bool Parse(int argc, char** argv, SOptions& options)
@@ -40,6 +49,8 @@ bool Parse(int argc, char** argv, SOptions& options)
         else if (arg == "--level") options.level = std::atoi(value);
         else if (arg == "--warmup") options.warmup = std::atoi(value);
         else if (arg == "--frames") options.frames = std::atoi(value);
+        else if (arg == "--art") options.art = std::string(value) == "1";
+        else if (arg == "--screen") options.screen = value;
         else return false;
     }
     return argc % 2 == 1 && options.frames > 0 && options.warmup >= 0;
@@ -93,11 +104,11 @@ SSample Play(Xal::CEngine& engine, Xal::CManualTimeManager& clock, int first, in
 void Print(const char* device, const SSample& s, const Xal::CEngine& engine)
 {
     std::printf("{\"device\":\"%s\",\"frames\":%zu,\"update_ms_median\":%.3f,\"draw_ms_median\":%.3f,"
-                "\"frame_ms_median\":%.3f,\"frame_ms_p99\":%.3f,\"update_ms_p99\":%.3f,\"draw_ms_p99\":%.3f,"
+                "\"frame_ms_median\":%.3f,\"frame_ms_p99\":%.3f,\"frame_ms_max\":%.3f,\"update_ms_p99\":%.3f,\"draw_ms_p99\":%.3f,"
                 "\"draw_calls\":%d,\"triangles\":%d}\n",
                 device, s.total.size(), Percentile(s.update, 0.5) * 1e3, Percentile(s.draw, 0.5) * 1e3,
-                Percentile(s.total, 0.5) * 1e3, Percentile(s.total, 0.99) * 1e3, Percentile(s.update, 0.99) * 1e3,
-                Percentile(s.draw, 0.99) * 1e3, engine.render.DrawCallsLastFrame(), engine.render.TrianglesLastFrame());
+                Percentile(s.total, 0.5) * 1e3, Percentile(s.total, 0.99) * 1e3, Percentile(s.total, 1.0) * 1e3,
+                Percentile(s.update, 0.99) * 1e3, Percentile(s.draw, 0.99) * 1e3, engine.render.DrawCallsLastFrame(), engine.render.TrianglesLastFrame());
 }
 
 } // namespace
@@ -106,7 +117,8 @@ int main(int argc, char** argv)
 {
     SOptions options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: levelframe --run-dir DIR [--level N] [--warmup FRAMES] [--frames FRAMES]\n");
+        std::fprintf(stderr, "usage: levelframe --run-dir DIR [--level N] [--warmup FRAMES] [--frames FRAMES] [--art 1]\n"
+                             "                  [--screen SCREEN.xml]\n");
         return 2;
     }
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -119,13 +131,19 @@ int main(int argc, char** argv)
     Xal::SEngineSetup setup;
     setup.makeTimeManager = [clock] { return std::unique_ptr<Xal::ITimeManager>(clock); };
     std::unique_ptr<Xal::CEngine> engine = velkar::BuildGameEngine(std::move(setup));
-    velkar::OverrideStartScene(*engine, "scene_game");
+    if (options.screen.empty()) {
+        velkar::OverrideStartScene(*engine, "scene_game");
+    } else {
+        engine->scenes.RegisterScene("screen", std::make_unique<Xal::CScreenSceneCreator>(options.screen));
+        velkar::OverrideStartScene(*engine, "screen");
+        options.level = 0;
+    }
     if (!engine->Start()) {
         std::fprintf(stderr, "levelframe: no display (%s)\n", engine->os->LastError().c_str());
         return 1;
     }
     int level = options.level;
-    if (Xal::CBaseScene* scene = engine->scenes.TopMostScene())
+    if (Xal::CBaseScene* scene = engine->scenes.TopMostScene(); scene && options.level > 0)
         scene->DispatchEvent(Xal::Event("load_level", &level), nullptr);
 
     Play(*engine, *clock, 0, options.warmup);
@@ -140,6 +158,7 @@ int main(int argc, char** argv)
     const SSample headless = Play(*engine, *clock, options.warmup + options.frames, options.frames);
     Print("null", headless, *engine);
     levelframe::PrintMemory(options.level, memory);
+    if (options.art) levelframe::PrintCharacterArt(*engine);
     std::fflush(stdout);
     engine->Shutdown();
     std::_Exit(0); // the game's engine is never torn down

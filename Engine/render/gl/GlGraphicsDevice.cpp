@@ -264,6 +264,7 @@ void CGlGraphicsDevice::Upload(CTexture& texture)
     } else if (copy.revision == texture.Revision()) {
         return;
     }
+    texture.LoadPixels();
     const size_t needed = size_t(texture.Width()) * size_t(texture.Height()) * 4;
     if (texture.Pixels().size() < needed) return;
     glBindTexture(GL_TEXTURE_2D, copy.handle);
@@ -278,6 +279,7 @@ void CGlGraphicsDevice::Upload(CTexture& texture)
         copy.height = texture.Height();
     }
     copy.revision = texture.Revision();
+    texture.OnUploaded();
 }
 
 void CGlGraphicsDevice::DeleteReleasedTextures()

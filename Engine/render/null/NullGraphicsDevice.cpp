@@ -38,10 +38,12 @@ void CNullGraphicsDevice::BindTexture(CTexture* texture)
         copy.revision = 0;
     }
     if (copy.revision != texture->Revision()) {
+        texture->LoadPixels(); // a real device reads them here
         copy.revision = texture->Revision();
         copy.width = texture->Width();
         copy.height = texture->Height();
         ++uploads;
+        texture->OnUploaded();
     }
 }
 

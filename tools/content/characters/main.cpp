@@ -26,7 +26,7 @@ void PrintUsage()
         "MANIFEST lists 'directions N' and lines 'rig[/page] folder first count motion poses'.\n"
         "Every line of PAGE (a rig name, or rig/page) is drawn: N directions x count frames,\n"
         "frame k showing pose floor((k - first) * poses / count) of the motion. Writes\n"
-        "OUTPUT_PREFIX.png (one power-of-two RGBA page) and OUTPUT_PREFIX.xml (one <image> per\n"
+        "OUTPUT_PREFIX.png (one RGBA page: a power-of-two width, the rows it needs) and OUTPUT_PREFIX.xml (one <image> per\n"
         "frame id '<folder>/<direction>/<frame>.png', the same rectangle for equal poses; the\n"
         "facings of the left half reuse the right half's pictures with u running backwards).\n"
         "Motions: run runbag idle work repair take sweep fishing fishend injure tired boat jump happy.\n");
@@ -117,23 +117,26 @@ int main(int argc, char** argv)
                                   it->second, mirrored});
             }
 
-    // The smallest power-of-two page that holds every cell with a transparent pixel around it.
+    // The page of least area that holds every cell with a transparent pixel around it: a
+    // power-of-two width, and a height cut to the rows used (a multiple of four) so that no
+    // empty rows cost texture memory; sides within twice each other where that fits.
     const int pitchX = style.cellWidth + 2, pitchY = style.cellHeight + 2;
     int pageW = 0, pageH = 0;
-    for (int w = 128; w <= 4096 && pageW == 0; w *= 2)
-        for (int h = 128; h <= w; h *= 2) {
-            const int cols = w / pitchX, rows = h / pitchY;
-            if (cols > 0 && cols * rows >= int(cells.size()) && (pageW == 0 || w * h < pageW * pageH)) {
+    for (const bool squarish : {true, false}) {
+        for (int w = 128; w <= 2048; w *= 2) {
+            const int cols = w / pitchX;
+            if (cols == 0) continue;
+            const int rows = (int(cells.size()) + cols - 1) / cols;
+            const int h = (rows * pitchY + 3) / 4 * 4;
+            if (h > 4096 || (squarish && (h > 2 * w || w > 2 * h))) continue;
+            if (pageW == 0 || w * h < pageW * pageH) {
                 pageW = w;
                 pageH = h;
             }
         }
-    for (int w = 128; w <= 4096 && pageW == 0; w *= 2) // taller than wide, as a last resort
-        if ((w / pitchX) * (4096 / pitchY) >= int(cells.size())) {
-            pageW = w;
-            pageH = 4096;
-        }
-    if (pageW == 0) return Fail("page '" + page + "' needs more than 4096x4096 pixels");
+        if (pageW != 0) break;
+    }
+    if (pageW == 0) return Fail("page '" + page + "' needs more than 2048x4096 pixels");
     const int cols = pageW / pitchX;
 
     std::ostringstream svg;
