@@ -4,6 +4,7 @@
 #include "Game/level/GameResourcesManager.h"
 #include "Game/level/GameTasks.h"
 #include "Game/level/LevelServices.h"
+#include "Game/level/Worker.h"
 #include "Game/level/houses/GuardsmanHouse.h"
 #include "Game/level/houses/WorkerHouses.h"
 
@@ -40,6 +41,12 @@ void CLevelWorkerWorld::RefundCost(CBasePathObject& object) { object.Refund(); }
 void CLevelWorkerWorld::RemoveOrder(CWorker& worker) { services.OrderDone(worker); }
 
 void CLevelWorkerWorld::DamageHouse(CBasePathObject& house) { CGuardsmanHouseObject::EndRaid(house); }
+
+void CLevelWorkerWorld::FaceTowerGuardTo(CBasePathObject& tower, const CPerson& valdor)
+{
+    if (auto* guarded = dynamic_cast<CGuardsmanHouseObject*>(&tower))
+        if (CWorker* guardsman = guarded->Guardsman()) guardsman->FaceTowards(valdor.GetPosition());
+}
 
 void CLevelWorkerWorld::OnWorkerHome(CWorker& worker) { ShowWorkerAtHome(worker, true); }
 

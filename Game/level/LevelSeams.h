@@ -40,6 +40,7 @@ public:
     void RefundCost(CBasePathObject& object) override;
     void RemoveOrder(CWorker& worker) override;
     void DamageHouse(CBasePathObject& house) override;
+    void FaceTowerGuardTo(CBasePathObject& tower, const CPerson& valdor) override;
     void OnWorkerHome(CWorker& worker) override;
 
 private:

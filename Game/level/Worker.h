@@ -58,6 +58,8 @@ public:
     virtual void CancelJob(bool refund);
     // Shows animation id facing direction; a type without it keeps its picture.
     virtual void SetAnimation(int id, int direction);
+    // Turns on the spot to face a point, keeping the current animation.
+    void FaceTowards(const Xal::Vector& point);
 
     // Enters a job and runs its entry effect.
     void SetJob(int value);

@@ -121,8 +121,10 @@ void CWorker::SetJob(int value)
     case ValdorFightTower:
         SetAnimation(kAnimWork, direction);
         work(kTowerFightTime);
-        if (!Target() || Target()->GetCategory() != CBasePathObject::ValdorTarget)
+        if (!Target() || Target()->GetCategory() != CBasePathObject::ValdorTarget) {
             WorkerWorld().PlaySound("wave2_valdor_war_with_guardsman");
+            if (Target()) WorkerWorld().FaceTowerGuardTo(*Target(), *this);
+        }
         break;
     case ClearBreakdown:
         SetAnimation(kAnimCarry, direction);
@@ -385,6 +387,15 @@ void CWorker::FaceTarget()
     if (angle < 0.0f) angle += 360.0f;
     constexpr int kByQuadrant[4] = {2, 3, 0, 1};
     SetDirection(kByQuadrant[std::min(3, int(angle / 90.0f))]);
+}
+
+void CWorker::FaceTowards(const Xal::Vector& point)
+{
+    const Xal::Vector to = point - GetPosition();
+    if (to.x == 0.0f && to.y == 0.0f) return;
+    const int facing = DirectionIndex(to, directions);
+    if (animation >= 0) SetAnimation(animation, facing);
+    else SetDirection(facing);
 }
 
 void CWorker::DropOtherThievesTargets()

@@ -28,6 +28,8 @@ public:
     virtual bool IsHouse(const CBasePathObject& object) const;
     // The guardsman's kick has ended on this house.
     virtual void DamageHouse(CBasePathObject&) {}
+    // A valdor storms a guardsman tower: the tower's guardsman turns to face him.
+    virtual void FaceTowerGuardTo(CBasePathObject& /*tower*/, const CPerson& /*valdor*/) {}
 
     // The order being served is done or dropped.
     virtual void RemoveOrder(CWorker&) {}

@@ -6,6 +6,8 @@
 #include "Game/level/houses/WorkerHouses.h"
 #include "tests/unit/level/objects/ObjectTestSupport.h"
 
+#include <tuple>
+
 namespace {
 
 using velkar::CBaseHouseObject;
@@ -169,6 +171,23 @@ TEST_F(HouseRaidTest, TheKickCostsTheHouseOneLevelAndEndsTheAttack)
     EXPECT_TRUE(bakery.IsSpeedAffected());
     EXPECT_FALSE(bakery.IsBeingTaken());
     EXPECT_TRUE(scene->HousesUnderAttack().empty());
+}
+
+TEST_F(HouseRaidTest, AValdorStormingTheTowerMakesItsGuardsmanFaceHim)
+{
+    LoadObjects(Tower());
+    auto& tower = Get<CGuardsmanHouseObject>("Tower2");
+    CWorker* guardsman = tower.Guardsman();
+    guardsman->SetPositionF(200.0f, 0.0f, 0.0f);
+    guardsman->SetDirection(0);
+    CWorker valdor("Valdor", &scene->Roads());
+    valdor.SetType(velkar::kValdor);
+    for (const auto& [x, y, facing] : {std::tuple{-200.0f, 0.0f, 6}, {200.0f, 300.0f, 4}, {400.0f, 0.0f, 2}}) {
+        valdor.SetPositionF(x, y, 0.0f);
+        valdor.SetTarget(&tower);
+        valdor.SetJob(CWorker::ValdorFightTower);
+        EXPECT_EQ(guardsman->GetDirection(), facing) << x << "," << y;
+    }
 }
 
 struct SHintCase {
