@@ -65,6 +65,12 @@ void CTexture::OnUploaded()
     DropPixels();
 }
 
+void CTexture::NoteIdlePass(int passes)
+{
+    if (!decode || pixels.empty()) return;
+    if (++idlePasses >= passes) DropPixels();
+}
+
 void CTexture::DropPixels()
 {
     if (!decode) return;

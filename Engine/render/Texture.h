@@ -83,8 +83,9 @@ public:
     };
     SDeviceCopy device;
     uint64_t Revision() const { return revision; }
-    // Idle passes in a row that found the decoded pixels held but never uploaded.
-    int idlePasses = 0;
+    // One more look that found a file-backed texture's pixels held but not uploaded since
+    // the last: after passes such looks in a row they are freed.
+    void NoteIdlePass(int passes);
 
 private:
     void ReleaseDeviceCopy();
@@ -99,6 +100,7 @@ private:
     std::vector<uint8_t> encoded;
     FDecodeImage decode = nullptr;
     std::vector<uint64_t> coverage;
+    int idlePasses = 0; // looks in a row that found the pixels held but not uploaded
 };
 
 // Integer texel rectangle with inclusive corners.

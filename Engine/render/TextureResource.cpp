@@ -26,9 +26,7 @@ void DropIdlePixels(CResourceManager& resources, int passes)
 {
     resources.ForEachLoaded([passes](IResource& resource) {
         auto* image = dynamic_cast<CTextureResource*>(&resource);
-        CTexture* texture = image ? image->texture.get() : nullptr;
-        if (!texture || !texture->FileBacked() || texture->Pixels().empty()) return;
-        if (++texture->idlePasses >= passes) texture->DropPixels();
+        if (image && image->texture) image->texture->NoteIdlePass(passes);
     });
 }
 

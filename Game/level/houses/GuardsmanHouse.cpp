@@ -10,10 +10,10 @@
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/ScriptClasses.h"
 #include "Game/level/Worker.h"
+#include "Game/level/houses/HouseRandom.h"
 #include "Game/level/houses/WorkerHouses.h"
 
 #include <algorithm>
-#include <random>
 
 namespace velkar {
 
@@ -22,13 +22,7 @@ namespace {
 constexpr int kRandomTop = 32767;
 constexpr const char* kVoices[] = {"voice_guardsman_1", "voice_guardsman_2"};
 
-std::mt19937& Random()
-{
-    static std::mt19937 random{std::random_device{}()};
-    return random;
-}
-
-int RandomUpToTop() { return std::uniform_int_distribution<int>(0, kRandomTop)(Random()); }
+int RandomUpToTop() { return std::uniform_int_distribution<int>(0, kRandomTop)(HouseRandom()); }
 
 bool IsUnderAttack(CSceneVelkar& scene, const CBasePathObject& house)
 {

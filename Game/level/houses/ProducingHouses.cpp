@@ -5,13 +5,13 @@
 #include "Engine/scene/GraphicsObject.h"
 #include "Game/level/GameLuaHelper.h"
 #include "Game/level/GameTasks.h"
-#include "Game/level/ScriptClasses.h"
 #include "Game/level/SceneVelkar.h"
+#include "Game/level/ScriptClasses.h"
 #include "Game/level/Worker.h"
+#include "Game/level/houses/HouseRandom.h"
 #include "Game/level/objects/LevelEconomy.h"
 
 #include <algorithm>
-#include <random>
 
 namespace velkar {
 
@@ -23,12 +23,6 @@ constexpr const char* kStoneGoods = "game_resource_stone";
 constexpr const char* kIronGoods = "game_resource_iron";
 constexpr const char* kGoldGoods = "game_resource_gold";
 constexpr float kNecklaceFactor = 2.0f;
-
-std::mt19937& Random()
-{
-    static std::mt19937 random{std::random_device{}()};
-    return random;
-}
 
 // The sound of goods appearing at the market.
 const char* MarketSound(const std::string& type)
@@ -124,7 +118,7 @@ std::string CMarketHouseObject::ProductType()
         next = queue.front();
         queue.pop_front();
     } else {
-        std::shuffle(products.begin(), products.end(), Random());
+        std::shuffle(products.begin(), products.end(), HouseRandom());
         next = products.front();
     }
     productSound = MarketSound(next);
@@ -174,7 +168,7 @@ std::vector<size_t> CTaxHouseObject::ThiefPointOrder() const
     const CTutorialWindow* tutorial = scene && scene->GetScriptHelper() ? &scene->GetScriptHelper()->Tutorial() : nullptr;
     // Once the player knows about the thief he comes from anywhere.
     if (tutorial && (tutorial->WasShown(kFirstPointHint) || tutorial->WasShown(kOtherPointHint)))
-        std::shuffle(order.begin(), order.end(), Random());
+        std::shuffle(order.begin(), order.end(), HouseRandom());
     return order;
 }
 

@@ -7,11 +7,11 @@
 #include "Engine/scene/GraphicsObject.h"
 #include "Game/level/SceneVelkar.h"
 #include "Game/level/Worker.h"
+#include "Game/level/houses/HouseRandom.h"
 #include "Game/level/objects/DescriptionManager.h"
 #include "Game/level/objects/LevelEconomy.h"
 
 #include <algorithm>
-#include <random>
 
 namespace velkar {
 
@@ -192,13 +192,12 @@ void CMainHouseObject::StartParachuteDrop()
 
 void CMainHouseObject::LandParachute()
 {
-    static std::mt19937 random{std::random_device{}()};
     std::string name;
     if (!parachuteQueue.empty()) {
         name = parachuteQueue.front();
         parachuteQueue.pop_front();
     } else {
-        name = kParachuteGoods[std::uniform_int_distribution<int>(0, 4)(random)];
+        name = kParachuteGoods[std::uniform_int_distribution<int>(0, 4)(HouseRandom())];
     }
     const int kind = ParseResourceKind(name);
     if (kind < kFood || kind > kGold) {
