@@ -45,6 +45,7 @@ TEST(LevelScene, LevelOneStartsOnAClickAndItsClockCounts)
     const std::string state = testsupport::ReadText(scratch.folder / "state.json");
     EXPECT_EQ(TextOf(state, "level_time_label"), "00:03") << state.substr(0, 2000);
     EXPECT_EQ(TextOf(state, "level_label"), "Level 1");
+    EXPECT_EQ(TextOf(state, "start_title"), "Clear the Way");
 
     const Image waiting = ReadPng(scratch.folder / "waiting.png");
     const Image playing = ReadPng(scratch.folder / "playing.png");

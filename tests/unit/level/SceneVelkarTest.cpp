@@ -6,6 +6,7 @@
 #include "tests/unit/script/ScriptTestSupport.h"
 
 #include <cmath>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -234,6 +235,34 @@ TEST_F(SceneVelkarTest, ALevelWithoutFilesGoesBackToTheMap)
         << out;
     Frame(0);
     EXPECT_EQ(engine->scenes.OpenSceneNames(), std::vector<std::string>{"scene_map"});
+}
+
+TEST_F(SceneVelkarTest, TheStartBannerNamesTheLevelByItsTitleElseItsNumber)
+{
+    std::string hud = testsupport::kTestHud;
+    hud.replace(hud.find("<object type=\"image\" id=\"banner\""), 0, "<object type=\"label\" id=\"start_title\"/>");
+    WriteText(CSceneVelkar::kHudScreen, hud);
+    const auto cell = [](const std::string& text) { return "<Cell><Data>" + text + "</Data></Cell>"; };
+    const auto row = [&](const std::string& key, const std::string& text) {
+        return "<Row>" + cell(key) + cell("") + cell(text) + "</Row>";
+    };
+    pugi::xml_document table;
+    table.load_string(("<Workbook><Worksheet><Table><Row/><Row>" + cell("") + cell("") + cell("en") + "</Row>" +
+                       row("game_level", "Level ") + row("level_title_2", "Wood and Bread") +
+                       row("level_title_3", "") + "</Table></Worksheet></Workbook>")
+                          .c_str());
+    engine->localization.LoadTable(table.document_element());
+    const std::pair<int, const char*> cases[] = {{2, "Wood and Bread"}, {3, "Level 3"}, {4, "Level 4"}};
+    for (const auto& [level, shown] : cases) {
+        WriteLevel(level);
+        Load(level);
+        ASSERT_NE(scene, nullptr) << level;
+        auto* title = dynamic_cast<Xal::CLabelObject*>(scene->GetChild("start_title", true));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(Xal::Utf16ToUtf8(title->GetText()), shown) << level;
+        engine->scenes.CloseScene("scene_game");
+        Frame(0);
+    }
 }
 
 TEST_F(SceneVelkarTest, LevelArtWithoutSortableStillLoadsTheRoads)
