@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kDotSize = 16.0f;
 constexpr int kDotLayer = 768;
+// A road this many steps long or longer (only a broken road file has one) offers this many
+// candidates, spaced wider: the preview never walks a road unit by unit.
+constexpr double kMaxCandidatesPerRoad = 1000.0;
 
 float Distance(const Xal::Vector& a, const Xal::Vector& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -26,15 +29,17 @@ std::vector<CPathMarkers::SDot> CPathMarkers::PlanDots(const CRoadGraph& graph, 
     std::vector<SDot> dots;
     Xal::Vector last{-10000.0f, -10000.0f, 0.0f};
     bool bad = false;
-    for (size_t k = 1; k < route.size(); ++k) {
+    for (size_t k = 1; k < route.size() && dots.size() < kPoolSize; ++k) {
         if (!graph.IsPoint(route[k - 1]) || !graph.IsPoint(route[k])) continue;
         if (route[k - 1] == blockerPoint) bad = true;
         const Xal::Vector from = graph.Point(route[k - 1]).position;
         const Xal::Vector step = graph.Point(route[k]).position - from;
-        const int count = std::max(1, int(std::floor(std::hypot(step.x, step.y) / kDotStep)));
-        for (int i = 0; i < count; ++i) {
-            const Xal::Vector at = from + step * (float(i) / float(count));
-            if (Distance(at, last) <= kMinSpacing) continue;
+        const double candidates = std::hypot(double(step.x), double(step.y)) / kDotStep;
+        // Written so that a length that is not a number gives one candidate.
+        const int count = candidates >= 1.0 ? int(std::min(candidates, kMaxCandidatesPerRoad)) : 1;
+        for (int i = 0; i < count && dots.size() < kPoolSize; ++i) {
+            const Xal::Vector at = i == 0 ? from : from + step * (float(i) / float(count));
+            if (!std::isfinite(at.x) || !std::isfinite(at.y) || Distance(at, last) <= kMinSpacing) continue;
             dots.push_back({at, bad});
             last = at;
         }

@@ -37,8 +37,8 @@ public:
         bool bad = false; // past the obstacle
     };
 
-    // The dots of a route, in order: along each segment, until a segment starts at the
-    // obstacle's point good dots, from then on bad ones.
+    // The dots of a route, in order, at most kPoolSize: along each segment, until a segment
+    // starts at the obstacle's point good dots, from then on bad ones.
     static std::vector<SDot> PlanDots(const CRoadGraph& graph, const std::vector<int>& route, int blockerPoint);
 
     // Makes the pool: hidden 16 x 16 images "im" in layer 768 of sortable.

@@ -1,7 +1,9 @@
 #include "Game/level/PathMarkers.h"
 #include "tests/unit/scene/SceneTestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -40,6 +42,23 @@ TEST(PathMarkers, ShortSegmentGetsOneCandidate)
     EXPECT_NEAR(dots[1].position.x, 28.333f, 1e-3f);
 }
 
+TEST(PathMarkers, RoadsOfAbsurdLengthPlanAtMostAPoolOfFiniteDotsAtOnce)
+{
+    const float huge = 1.3e10f, inf = std::numeric_limits<float>::infinity(),
+                nan = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<std::vector<float>, size_t> cases[] = {
+        {{0, huge}, CPathMarkers::kPoolSize}, {{0, 50, huge, 0}, CPathMarkers::kPoolSize},
+        {{0, inf}, 1}, {{0, nan, 40}, 1}, {{inf, nan}, 0}};
+    for (const auto& [xs, expected] : cases) {
+        const velkar::CRoadGraph graph = Line(xs);
+        std::vector<int> route(xs.size());
+        for (size_t i = 0; i < route.size(); ++i) route[i] = int(i);
+        const auto dots = CPathMarkers::PlanDots(graph, route, -1);
+        EXPECT_EQ(dots.size(), expected) << xs.size() << " points, second at " << xs[1];
+        for (const auto& dot : dots) EXPECT_TRUE(std::isfinite(dot.position.x)) << xs[1];
+    }
+}
+
 class PathMarkerPool : public testing::Test, protected testsupport::SceneFixture {};
 
 TEST_F(PathMarkerPool, ALongPreviewStopsAtTheHundredDotsOfThePoolAndFreesThemAfterTheFade)
@@ -49,7 +68,7 @@ TEST_F(PathMarkerPool, ALongPreviewStopsAtTheHundredDotsOfThePoolAndFreesThemAft
     CPathMarkers markers;
     markers.Create(*sortable);
     const velkar::CRoadGraph graph = Line({0, 5000});
-    ASSERT_GT(CPathMarkers::PlanDots(graph, {0, 1}, -1).size(), CPathMarkers::kPoolSize);
+    ASSERT_EQ(CPathMarkers::PlanDots(graph, {0, 1}, -1).size(), CPathMarkers::kPoolSize);
     EXPECT_EQ(markers.Show(graph, {0, 1}, -1), CPathMarkers::kPoolSize);
     EXPECT_EQ(markers.InUse(), CPathMarkers::kPoolSize);
     EXPECT_EQ(markers.Show(graph, {0, 1}, -1), 0u);
