@@ -106,16 +106,15 @@ void CSceneVelkar::ResetLevelTrophies()
 }
 
 // The start banner names the level: its own title where the string table has one, else
-// its number.
-static void ShowLevelTitle(Xal::CBaseObject& hud, int level)
+// the numbered name the HUD shows.
+static void ShowLevelTitle(Xal::CBaseObject& hud, int level, const std::u16string& numbered)
 {
     auto* title = dynamic_cast<Xal::CLabelObject*>(hud.GetChild("start_title", true));
     if (!title) return;
-    Xal::CLocalization& texts = Xal::GetEngine().localization;
-    const std::u16string& own = texts.GetText("level_title_" + std::to_string(level));
+    const std::u16string& own = Xal::GetEngine().localization.GetText("level_title_" + std::to_string(level));
     // What an unknown key and an empty cell of the table answer.
     const bool untitled = own.empty() || own == u"default_text" || own == u"!no_text!";
-    title->SetText(untitled ? texts.GetText("game_level") + Xal::Utf8ToUtf16(std::to_string(level)) : own);
+    title->SetText(untitled ? numbered : own);
 }
 
 void CSceneVelkar::LoadLevel()
@@ -152,9 +151,9 @@ void CSceneVelkar::LoadLevel()
 
     Xal::CBaseObject* gameContainer = GetChild("game_container", true); // 7
     if (!gameContainer) Xal::Info("%s: no \"game_container\"; the level art goes onto the scene", kHudScreen);
-    if (auto* label = dynamic_cast<Xal::CLabelObject*>(GetChild("level_label", true)))
-        label->SetText(engine.localization.GetText("game_level") + Xal::Utf8ToUtf16(std::to_string(level)));
-    ShowLevelTitle(*this, level);
+    const std::u16string numbered = engine.localization.GetText("game_level") + Xal::Utf8ToUtf16(std::to_string(level));
+    if (auto* label = dynamic_cast<Xal::CLabelObject*>(GetChild("level_label", true))) label->SetText(numbered);
+    ShowLevelTitle(*this, level, numbered);
     AddManager(*this, "ActionManager");                // 8
     if (Xal::CBaseObject* overlay = GetChild("overlay", true)) {
         overlay->SetClickable(true);

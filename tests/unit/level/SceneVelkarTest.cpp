@@ -4,6 +4,7 @@
 #include "Game/level/Worker.h"
 #include "tests/unit/level/LevelTestSupport.h"
 #include "tests/unit/script/ScriptTestSupport.h"
+#include "tests/unit/text/StringTableSupport.h"
 
 #include <cmath>
 #include <pugixml.hpp>
@@ -242,15 +243,10 @@ TEST_F(SceneVelkarTest, TheStartBannerNamesTheLevelByItsTitleElseItsNumber)
     std::string hud = testsupport::kTestHud;
     hud.replace(hud.find("<object type=\"image\" id=\"banner\""), 0, "<object type=\"label\" id=\"start_title\"/>");
     WriteText(CSceneVelkar::kHudScreen, hud);
-    const auto cell = [](const std::string& text) { return "<Cell><Data>" + text + "</Data></Cell>"; };
-    const auto row = [&](const std::string& key, const std::string& text) {
-        return "<Row>" + cell(key) + cell("") + cell(text) + "</Row>";
-    };
     pugi::xml_document table;
-    table.load_string(("<Workbook><Worksheet><Table><Row/><Row>" + cell("") + cell("") + cell("en") + "</Row>" +
-                       row("game_level", "Level ") + row("level_title_2", "Wood and Bread") +
-                       row("level_title_3", "") + "</Table></Worksheet></Workbook>")
-                          .c_str());
+    table.load_string(
+        testsupport::StringTable({{"game_level", "Level "}, {"level_title_2", "Wood and Bread"}, {"level_title_3", ""}})
+            .c_str());
     engine->localization.LoadTable(table.document_element());
     const std::pair<int, const char*> cases[] = {{2, "Wood and Bread"}, {3, "Level 3"}, {4, "Level 4"}};
     for (const auto& [level, shown] : cases) {

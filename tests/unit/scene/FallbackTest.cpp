@@ -5,6 +5,7 @@
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/text/Localization.h"
 #include "tests/unit/scene/SceneTestSupport.h"
+#include "tests/unit/text/StringTableSupport.h"
 
 #include <cfloat>
 #include <functional>
@@ -45,14 +46,7 @@ public: // the cases below are lambdas that take the fixture
 
 std::u16string Text(Xal::CLocalization& texts, const char* key) { return texts.GetText(key); }
 
-// A string table of one language whose rows are key, note, text.
-std::string Table(const std::vector<std::pair<std::string, std::string>>& rows)
-{
-    const auto cell = [](const std::string& text) { return "<Cell><Data>" + text + "</Data></Cell>"; };
-    std::string xml = "<Workbook><Worksheet><Table><Row/><Row>" + cell("") + cell("") + cell("en") + "</Row>";
-    for (const auto& [key, text] : rows) xml += "<Row>" + cell(key) + cell("") + cell(text) + "</Row>";
-    return xml + "</Table></Worksheet></Workbook>";
-}
+using testsupport::StringTable;
 
 TEST_F(Fallbacks, MissingOrWrongDataFallsBackAsDescribed)
 {
@@ -130,7 +124,7 @@ TEST_F(Fallbacks, MissingOrWrongDataFallsBackAsDescribed)
              rows.push_back({"k20", "end"});
              rows.push_back({"short", "#k18"});
              pugi::xml_document document;
-             document.load_string(Table(rows).c_str());
+             document.load_string(StringTable(rows).c_str());
              Xal::CLocalization texts;
              texts.LoadTable(document.document_element());
              EXPECT_EQ(Text(texts, "k1"), u"#k2");
@@ -142,7 +136,7 @@ TEST_F(Fallbacks, MissingOrWrongDataFallsBackAsDescribed)
         {"a reference loop keeps every cell and is reported once",
          [](Fallbacks&) {
              pugi::xml_document document;
-             document.load_string(Table({{"a", "#b"}, {"b", "#c"}, {"c", "#a"}, {"d", "#b"}}).c_str());
+             document.load_string(StringTable({{"a", "#b"}, {"b", "#c"}, {"c", "#a"}, {"d", "#b"}}).c_str());
              Xal::CLocalization texts;
              texts.LoadTable(document.document_element());
              testing::internal::CaptureStdout();
