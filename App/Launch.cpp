@@ -2,7 +2,7 @@
 
 #include "App/Registration.h"
 #include "Engine/core/sdl/SdlOperatingSystem.h"
-#include "Game/level/LevelParts.h"
+#include "Game/level/common/LevelParts.h"
 #include "Game/level/windows/LevelWindows.h"
 #include "Game/menu/SavedProfiles.h"
 #include "Game/meta/LevelProfile.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
-#include "Game/level/SceneVelkar.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "Game/menu/MenuRegistration.h"
 
 namespace velkar {

@@ -3,9 +3,9 @@
 // the roads. Baselines measured in the same process: the walk over every simple path on
 // the level graph and on small full grids (where it grows fast), and one plain breadth-first
 // pass over the stress graph.
-#include "Game/level/BasePathObject.h"
-#include "Game/level/RoadFileReader.h"
-#include "Game/level/RouteFinder.h"
+#include "Game/level/objects/BasePathObject.h"
+#include "Game/level/roads/RoadFileReader.h"
+#include "Game/level/roads/RouteFinder.h"
 #include "tests/support/ExhaustiveRoute.h"
 
 #include <benchmark/benchmark.h>

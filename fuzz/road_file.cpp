@@ -1,10 +1,10 @@
 // Road files come from the level editor and from modders: any bytes must read into a road
 // graph without a crash or a hang, and route finding on what was read must give what the
 // walk over every simple path gives (checked on graphs small enough for that walk).
-#include "Game/level/BasePathObject.h"
-#include "Game/level/PathMarkers.h"
-#include "Game/level/RoadFileReader.h"
-#include "Game/level/RouteFinder.h"
+#include "Game/level/objects/BasePathObject.h"
+#include "Game/level/roads/PathMarkers.h"
+#include "Game/level/roads/RoadFileReader.h"
+#include "Game/level/roads/RouteFinder.h"
 #include "tests/support/ExhaustiveRoute.h"
 
 #include <algorithm>

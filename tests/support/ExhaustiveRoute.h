@@ -3,7 +3,7 @@
 // The route search written as the plain walk over every simple path (exponential time),
 // kept as the reference the fast route finder must agree with.
 
-#include "Game/level/RouteFinder.h"
+#include "Game/level/roads/RouteFinder.h"
 
 #include <algorithm>
 #include <vector>

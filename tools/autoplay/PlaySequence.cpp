@@ -1,7 +1,7 @@
 #include "tools/autoplay/PlaySequence.h"
 
 #include "Engine/core/Log.h"
-#include "Game/level/SceneVelkar.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/windows/WinWindow.h"
 #include "Game/map/SceneMap.h"
 #include "tools/autoplay/PlayChooser.h"

@@ -3,9 +3,9 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Utf.h"
 #include "Engine/text/LabelObject.h"
-#include "Game/level/LevelParts.h"
-#include "Game/level/LevelServices.h"
-#include "Game/level/SceneVelkar.h"
+#include "Game/level/common/LevelParts.h"
+#include "Game/level/orders/LevelServices.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "tools/autoplay/PlayChooser.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "Engine/core/StateDump.h"
 #include "Engine/core/sdl/SdlOperatingSystem.h"
 #include "Engine/scene/ScreenScene.h"
-#include "Game/level/SceneVelkar.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "tools/autoplay/InputScript.h"
 #include "tools/autoplay/PlaySequence.h"
 #include "tools/autoplay/PlaySession.h"

@@ -8,9 +8,9 @@
 #include "Engine/render/TextureManager.h"
 #include "Engine/render/TextureResource.h"
 #include "Engine/scene/ParticleObject.h"
-#include "Game/level/GameResourcesManager.h"
-#include "Game/level/LevelTrophies.h"
-#include "Game/level/SceneVelkar.h"
+#include "Game/level/orders/GameResourcesManager.h"
+#include "Game/level/common/LevelTrophies.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/objects/DescriptionManager.h"
 #include "Game/level/objects/LevelEconomy.h"
 

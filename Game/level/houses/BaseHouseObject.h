@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/level/BasePathObject.h"
+#include "Game/level/objects/BasePathObject.h"
 
 namespace Xal {
 class CGraphicsObject;

@@ -2,7 +2,7 @@
 
 #include "Engine/core/Engine.h"
 #include "Engine/scene/GraphicsObject.h"
-#include "Game/level/Person.h"
+#include "Game/level/workers/Person.h"
 
 namespace velkar {
 

@@ -4,9 +4,9 @@
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/GraphicsObject.h"
-#include "Game/level/PathObjectFactory.h"
-#include "Game/level/SceneVelkar.h"
-#include "Game/level/Sequence.h"
+#include "Game/level/objects/PathObjectFactory.h"
+#include "Game/level/scene/SceneVelkar.h"
+#include "Game/level/common/Sequence.h"
 #include "Game/level/houses/BaseHouseObject.h"
 
 #include <pugixml.hpp>

@@ -1,7 +1,7 @@
 #include "Game/level/objects/LevelEconomy.h"
 
-#include "Game/level/GameTasks.h"
-#include "Game/level/SceneVelkar.h"
+#include "Game/level/orders/GameTasks.h"
+#include "Game/level/scene/SceneVelkar.h"
 
 namespace velkar {
 

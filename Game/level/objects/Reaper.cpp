@@ -3,7 +3,7 @@
 #include "Engine/core/Engine.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/scene/SliderObject.h"
-#include "Game/level/SceneVelkar.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/objects/LevelEconomy.h"
 #include "Game/level/objects/Resources.h"
 

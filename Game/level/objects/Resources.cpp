@@ -4,7 +4,7 @@
 #include "Engine/scene/Clip.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/video/VideoObject.h"
-#include "Game/level/LevelTrophies.h"
+#include "Game/level/common/LevelTrophies.h"
 #include "Game/level/objects/ClipArt.h"
 #include "Game/level/objects/DescriptionManager.h"
 #include "Game/level/objects/LevelEconomy.h"

@@ -1,6 +1,6 @@
 #include "Game/level/windows/LevelWindows.h"
 
-#include "Game/level/SceneVelkar.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/windows/Announcement.h"
 #include "Game/level/windows/NewTrophyWindow.h"
 #include "Game/level/windows/PauseWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/level/LevelParts.h"
+#include "Game/level/common/LevelParts.h"
 
 namespace velkar {
 

@@ -1,7 +1,7 @@
 #include "Game/level/windows/NewBoosterWindow.h"
 
 #include "Engine/core/Log.h"
-#include "Game/level/SceneVelkar.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/windows/Announcement.h"
 
 namespace velkar {

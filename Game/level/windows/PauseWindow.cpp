@@ -1,6 +1,6 @@
 #include "Game/level/windows/PauseWindow.h"
 
-#include "Game/level/SceneVelkar.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "Game/menu/ConfirmWindow.h"
 #include "Game/menu/OptionsWindow.h"
 

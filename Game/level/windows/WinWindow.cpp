@@ -5,9 +5,9 @@
 #include "Engine/actions/ServiceActions.h"
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
-#include "Game/level/LevelParts.h"
-#include "Game/level/SceneVelkar.h"
-#include "Game/level/Sequence.h"
+#include "Game/level/common/LevelParts.h"
+#include "Game/level/scene/SceneVelkar.h"
+#include "Game/level/common/Sequence.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "App/Launch.h"
 #include "Engine/core/null/NullOperatingSystem.h"
-#include "Game/level/PathObjectFactory.h"
+#include "Game/level/objects/PathObjectFactory.h"
 #include "Game/level/houses/BaseHouseObject.h"
 
 #include <filesystem>

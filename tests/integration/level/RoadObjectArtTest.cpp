@@ -4,9 +4,9 @@
 #include "Engine/scene/Clip.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/video/VideoObject.h"
-#include "Game/level/BasePathObject.h"
-#include "Game/level/SceneVelkar.h"
-#include "Game/level/objects/PathObjectCatalogue.h"
+#include "Game/level/objects/BasePathObject.h"
+#include "Game/level/scene/SceneVelkar.h"
+#include "Game/level/scene/PathObjectCatalogue.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // animation record of every worker type, in every facing direction.
 #include "Engine/core/Engine.h"
 #include "Engine/files/FileSystem.h"
-#include "Game/level/Guardian.h"
-#include "Game/level/WorkerTypes.h"
+#include "Game/level/workers/Guardian.h"
+#include "Game/level/workers/WorkerTypes.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/level/LevelParts.h"
-#include "Game/level/SceneVelkar.h"
+#include "Game/level/common/LevelParts.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "tests/unit/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>

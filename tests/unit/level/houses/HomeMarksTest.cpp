@@ -1,5 +1,5 @@
-#include "Game/level/LevelServices.h"
-#include "Game/level/Worker.h"
+#include "Game/level/orders/LevelServices.h"
+#include "Game/level/workers/Worker.h"
 #include "Game/level/houses/WorkerHouses.h"
 #include "tests/unit/level/objects/ObjectTestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "Game/level/GameLuaHelper.h"
-#include "Game/level/ScriptClasses.h"
-#include "Game/level/Worker.h"
+#include "Game/level/script/GameLuaHelper.h"
+#include "Game/level/script/ScriptClasses.h"
+#include "Game/level/workers/Worker.h"
 #include "Game/level/houses/ProducingHouses.h"
 #include "tests/unit/level/objects/ObjectTestSupport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/core/XmlAttributes.h"
-#include "Game/level/PathObjectFactory.h"
+#include "Game/level/objects/PathObjectFactory.h"
 #include "Game/level/objects/LevelEconomy.h"
 #include "tests/unit/level/LevelTestSupport.h"
 

@@ -1,0 +1,311 @@
+// Building a level inside the level scene: configuration, HUD, managers, art, roads.
+#include "Engine/actions/AlphaActions.h"
+#include "Engine/actions/CallbackActions.h"
+#include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/Utf.h"
+#include "Engine/files/ResourceManager.h"
+#include "Engine/scene/ContainerObject.h"
+#include "Engine/scene/SliderObject.h"
+#include "Engine/text/LabelObject.h"
+#include "Game/level/script/GameLuaHelper.h"
+#include "Game/level/orders/GameResourcesManager.h"
+#include "Game/level/orders/GameTasks.h"
+#include "Game/level/common/LevelParts.h"
+#include "Game/level/orders/LevelServices.h"
+#include "Game/level/objects/PathObjectFactory.h"
+#include "Game/level/roads/RoadFileReader.h"
+#include "Game/level/scene/SceneVelkar.h"
+#include "Game/level/common/Sequence.h"
+#include "Game/level/workers/Worker.h"
+#include "Game/level/objects/DescriptionManager.h"
+
+#include <chrono>
+#include <pugixml.hpp>
+
+namespace velkar {
+
+namespace {
+
+constexpr const char* kClimateFile = "xml/config/climate.xml";
+constexpr const char* kMusicFile = "xml/config/music_levels.xml";
+// Trophies counted within one level only.
+constexpr const char* kLevelTrophies[] = {"trophy_39", "trophy_40", "trophy_41"};
+// Managers float above everything else of the scene.
+constexpr int kManagerLayer = 1000000000;
+constexpr int kDialogLayer = 50000;
+constexpr float kOverlayFadeSeconds = 0.4f;
+
+std::string LevelFolder(int level) { return "xml/levels/" + std::to_string(level); }
+
+// The entry of a per-level table: the first child of the root whose "id" is the level.
+pugi::xml_node LevelEntry(const pugi::xml_document* document, int level)
+{
+    if (!document) return {};
+    const std::string id = std::to_string(level);
+    return document->document_element().find_child_by_attribute("id", id.c_str());
+}
+
+// A plain object standing for a manager whose own code is not part of the game yet.
+Xal::CBaseObject* AddManager(Xal::CBaseObject& parent, const char* name)
+{
+    auto* manager = new Xal::CBaseObject(name);
+    parent.AddChild(manager);
+    return manager;
+}
+
+void ClearOverlayClickable(void* overlay, void*) { static_cast<Xal::CBaseObject*>(overlay)->SetClickable(false); }
+
+} // namespace
+
+void CSceneVelkar::ForgetLevel()
+{
+    roads.Clear();
+    workers.clear();
+    thiefPoints.clear();
+    housesUnderAttack.clear();
+    tiredPoints.clear();
+    unlockedCrafts.clear();
+    mainHouse = nullptr;
+    sortable = nullptr;
+    pausable = nullptr;
+    gameUpdater = nullptr;
+    tutorial = nullptr;
+    bonusManager = nullptr;
+    timeSlider = nullptr;
+    services.reset();
+    tasks = nullptr;
+    resources = nullptr;
+    pathMarkers.Forget();
+}
+
+void CSceneVelkar::ReadClimate()
+{
+    Xal::CXmlDocumentHandle document(kClimateFile);
+    climate = LevelEntry(document.Document(), level).attribute("type").value();
+}
+
+void CSceneVelkar::StartLevelMusic()
+{
+    Xal::CXmlDocumentHandle document(kMusicFile);
+    const pugi::xml_node entry = LevelEntry(document.Document(), level);
+    Xal::CSoundManager& sound = Xal::GetEngine().sound;
+    sound.StopGroup("music");
+    sound.StopGroup("ambience");
+    for (const char* kind : {"music", "ambience"}) {
+        const std::string name = entry.attribute(kind).value();
+        if (!name.empty() && sound.Find(name)) sound.Play(name);
+    }
+}
+
+void CSceneVelkar::ResetLevelTrophies()
+{
+    ILevelProfile& profile = *LevelParts().profile;
+    for (const char* trophy : kLevelTrophies)
+        if (!profile.HasTrophy(trophy)) profile.ResetTrophyProgress(trophy);
+}
+
+// The start banner names the level: its own title where the string table has one, else
+// the numbered name the HUD shows.
+static void ShowLevelTitle(Xal::CBaseObject& hud, int level, const std::u16string& numbered)
+{
+    auto* title = dynamic_cast<Xal::CLabelObject*>(hud.GetChild("start_title", true));
+    if (!title) return;
+    const std::u16string& own = Xal::GetEngine().localization.GetText("level_title_" + std::to_string(level));
+    // What an unknown key and an empty cell of the table answer.
+    const bool untitled = own.empty() || own == u"default_text" || own == u"!no_text!";
+    title->SetText(untitled ? numbered : own);
+}
+
+void CSceneVelkar::LoadLevel()
+{
+    if (!Xal::HasEngine()) return;
+    Xal::CEngine& engine = Xal::GetEngine();
+    current = this;
+    ForgetLevel();
+    RemoveAllChilds();
+    levelFinished = false;
+    waitingForStart = false;
+    winPending = false;
+    endWalkPending = false;
+    restartRequested = false;
+    paused = true;
+    startTimer = 0.0f;
+    minuteTimer = 0.0f;
+
+    ReadClimate();                                     // 1
+    StartLevelMusic();                                 // 2
+    ResetLevelTrophies();                              // 3
+    pausable = AddManager(*this, "Pausable");          // 4
+    pausable->SetVisible(false);
+    elapsedTime = 0.0f;
+    endPoint = -1;
+    levelTime = kDefaultLevelTime;
+    engine.scripts.RunScript(this, "g_Array = {}");
+    auto tutorialWindow = std::make_unique<Xal::CBaseObject>("TutorialWindow"); // 5 (joins the tree at 15)
+    tutorialWindow->SetDisabled(true);
+    tutorial = tutorialWindow.get();
+    gameUpdater = AddManager(*this, "GameUpdater");
+    gameUpdater->SetVisible(false);
+    LoadFromFile(kHudScreen);                          // 6
+
+    Xal::CBaseObject* gameContainer = GetChild("game_container", true); // 7
+    if (!gameContainer) Xal::Info("%s: no \"game_container\"; the level art goes onto the scene", kHudScreen);
+    const std::u16string numbered = engine.localization.GetText("game_level") + Xal::Utf8ToUtf16(std::to_string(level));
+    if (auto* label = dynamic_cast<Xal::CLabelObject*>(GetChild("level_label", true))) label->SetText(numbered);
+    ShowLevelTitle(*this, level, numbered);
+    AddManager(*this, "ActionManager");                // 8
+    if (Xal::CBaseObject* overlay = GetChild("overlay", true)) {
+        overlay->SetClickable(true);
+        auto* fade = new CSequence("OverlayFade");
+        fade->Then<Xal::CHideAction>(overlay, kOverlayFadeSeconds, kOverlayFadeSeconds)
+            .Then<Xal::CCallbackAction>(&ClearOverlayClickable, static_cast<void*>(overlay), nullptr);
+        AddChild(fade);
+    }
+    BuildManagers();                                   // 9
+    LoadLevelArt();                                    // 10
+    const auto started = std::chrono::steady_clock::now(); // 11
+    LoadRoadFile();
+    if (IsDestroyed()) { // no level to play: back on the map
+        tutorial = nullptr;
+        return;
+    }
+    Xal::Info("After load path - time: %dms",
+              int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count()));
+    SetTimeSlider(GetChild("time_slider", true));      // 12
+    if (timeSlider && LevelParts().profile->GetGameMode() == kModeRelaxed) timeSlider->SetVisible(false);
+    if (sortable) pathMarkers.Create(*sortable);       // 13
+    bonusManager = AddManager(*this, "Bonus Manager"); // 14
+    bonusManager->SetDisabled(true);
+    bonusManager->SetLayer(kManagerLayer);
+    if (Xal::CBaseObject* label = GetChild("start_label", true)) // 15
+        for (size_t i = 0; i < label->ChildCount(); ++i) label->ChildAt(i)->SetVisible(false);
+    engine.resources->Collect();
+    AddChild(std::move(tutorialWindow));
+    if (Xal::CBaseObject* craft = GetChild("craft", true)) { // 16
+        if (level == 1 || level == 2) craft->SetDisabled(true);
+        if (level == 1) craft->SetVisible(false);
+    }
+}
+
+void CSceneVelkar::BuildManagers()
+{
+    Xal::CBaseObject* descriptions = GetChild("description_container", true);
+    (descriptions ? *descriptions : *this).AddChild(new CObjectDescriptionManager());
+    auto* goals = new CGameTasks(this);
+    AddChild(goals);
+    tasks = goals;
+    resources = new CGameResourcesManager(this, goals);
+    AddChild(resources);
+    services = std::make_unique<CLevelServices>(*this);
+    services->Install();
+    AddManager(*this, "Booster Manager")->SetLayer(kManagerLayer);
+    scriptHelper = std::make_unique<CGameLuaHelper>(*this);
+    Xal::CScriptManager& scripts = Xal::GetEngine().scripts;
+    scripts.SetGlobal("g_GameTasks", tasks);
+    scripts.SetGlobal("g_GameResources", resources);
+}
+
+void CSceneVelkar::LoadLevelArt()
+{
+    const std::string path = LevelFolder(level) + "/scene.xml";
+    auto* art = new Xal::CContainerObject("scene");
+    art->LoadFromFile(path);
+    Xal::CBaseObject* gameContainer = GetChild("game_container", true);
+    (gameContainer ? gameContainer : this)->AddChild(art);
+    sortable = art->GetChild("sortable", false);
+    if (!sortable) {
+        Xal::Info("%s: no \"sortable\" element; road objects and persons go onto the level art itself", path.c_str());
+        sortable = art;
+    }
+}
+
+void CSceneVelkar::CreateWorkers()
+{
+    for (int type = 0; type < 4; ++type) {
+        auto* worker = new CWorker("Worker", &roads);
+        worker->SetType(type);
+        if (type > 0 && level != kLastLevel) {
+            worker->SetJob(CWorker::Locked);
+            worker->SetVisible(false);
+        }
+        if (type == 3 && (level == 43 || level == 44)) {
+            worker->SetJob(CWorker::Hidden);
+            worker->SetVisible(false);
+        }
+        workers.push_back(worker);
+        if (sortable) sortable->AddChild(worker);
+    }
+}
+
+void CSceneVelkar::LoadRoadFile()
+{
+    Xal::CEngine& engine = Xal::GetEngine();
+    CreateWorkers();                                              // 1
+    const std::string path = LevelFolder(level) + "/path.xml";    // 2
+    Xal::CXmlDocumentHandle document(path);
+    if (!document.Document() || !document.Document()->first_child()) {
+        Xal::Info("Level %d cannot be played: its road file %s is missing or unreadable; back to the map", level,
+                  path.c_str());
+        GoToMap();
+        return;
+    }
+    const pugi::xml_node root = *document.Document();
+    startupScript = root.child("config").attribute("startup").value();
+    ReadRoadGraph(root, path, roads.graph, [&engine](GamePoint& point) { // 3, 4
+        if (point.initScript.empty()) return;
+        engine.scripts.SetGlobal("g_Point", &point);
+        engine.scripts.RunScript(nullptr, point.initScript);
+    });
+    LoadObjects(root, path);                                      // 5
+    if (Xal::CBaseObject* dialog = GetChild("GameDialog", false)) dialog->SetLayer(kDialogLayer); // 6
+    else AddManager(*this, "GameDialog")->SetLayer(kDialogLayer);
+    if (!startupScript.empty()) engine.scripts.RunScript(this, startupScript);
+    if (!LevelParts().windows->IsDialogRunning(*this)) ShowStartLabel();
+}
+
+void CSceneVelkar::LoadObjects(const pugi::xml_node& document, const std::string& path)
+{
+    const CPathObjectFactory& factory = CPathObjectFactory::Instance();
+    for (pugi::xml_node element : document.child("objects").children("object")) {
+        const std::string type = element.attribute("resource_id").value();
+        std::unique_ptr<CBasePathObject> object = factory.Create(type);
+        if (!object) {
+            Xal::Info("%s: object \"%s\": unknown resource_id \"%s\"; object skipped", path.c_str(),
+                      element.attribute("id").value(), type.c_str());
+            if (element.attribute("is_main").as_bool() && !mainHouse) HomeWorkersAt(element.attribute("point").as_int());
+            continue;
+        }
+        object->SetId(type);
+        object->SetResourceId(type);
+        CBasePathObject* placed = object.get();
+        placed->Load(element);
+        if (!roads.graph.IsPoint(placed->GetPoint()))
+            Xal::Info("%s: object \"%s\" stands on point %d, which does not exist", path.c_str(), placed->GetId().c_str(),
+                      placed->GetPoint());
+        if (sortable) sortable->AddChild(object.release());
+        AddRoadObject(*placed);
+        if (placed->GetCategory() == CBasePathObject::MainHouse && placed->IsMain()) {
+            mainHouse = placed;
+            HomeWorkersAt(placed->GetPoint());
+        }
+    }
+}
+
+void CSceneVelkar::AddRoadObject(CBasePathObject& object)
+{
+    roads.objects.push_back(&object);
+    if (services) services->Track(object);
+}
+
+void CSceneVelkar::HomeWorkersAt(int point)
+{
+    if (!mainHouse) Xal::Info("Level %d: the main house is not loaded; the workers live on road point %d", level, point);
+    for (CWorker* worker : workers) {
+        if (!mainHouse && worker->GetWorkerType() <= kAramis) worker->SetHomePoint(point);
+        worker->SetCurrentPoint(point);
+        if (roads.graph.IsPoint(point)) worker->PlaceOnRoute(roads.graph.Point(point).position);
+    }
+}
+
+} // namespace velkar

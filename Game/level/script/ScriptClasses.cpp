@@ -1,0 +1,109 @@
+#include "Game/level/script/ScriptClasses.h"
+
+#include "Engine/actions/CallbackActions.h"
+#include "Engine/core/Log.h"
+#include "Game/level/objects/LevelEconomy.h"
+
+namespace velkar {
+
+void CGameInventory::AddItem(const std::string& name, int count)
+{
+    Economy()->AddInventory(name, count);
+    Economy()->RefreshHouseMarkers();
+}
+
+SInventoryItem* CGameInventory::GetItem(const std::string& name, int count)
+{
+    ILevelEconomy& economy = *Economy();
+    last.count = 0;
+    if (economy.GetInventoryCount(name) < 1) {
+        Xal::Info("No item '%s' in inventory!", name.c_str());
+        return &last;
+    }
+    last.count = count;
+    economy.AddInventory(name, -count);
+    economy.RefreshHouseMarkers();
+    return &last;
+}
+
+int CGameInventory::GetItemCount(const std::string& name) { return Economy()->GetInventoryCount(name); }
+
+void CTutorialWindow::ShowTutorial(int hint)
+{
+    shownSteps.insert(hint);
+    Xal::Info("Tutorial: hint %d asked for; no tutorial window yet", hint);
+}
+
+std::function<void()> LaterCallback(Xal::CCallbackLUAAction* action)
+{
+    if (!action) return {};
+    return [action, alive = action->LifeSignal().Watch()] {
+        if (*alive) action->Start();
+    };
+}
+
+void CMinigameBase::SetCallback(Xal::CCallbackLUAAction* action) { callback = LaterCallback(action); }
+
+void CMinigameBase::Finish()
+{
+    const std::function<void()> action = std::move(callback);
+    callback = nullptr;
+    if (action) action();
+}
+
+int CMinigameBase::Update()
+{
+    if (standIn && !IsDestroyed()) {
+        Xal::Info("Minigame \"%s\" is not built yet; it ends at once", GetId().c_str());
+        Finish();
+        Destroy();
+        return 0;
+    }
+    return CWindowObject::Update();
+}
+
+void CGameBoosterManager::ActivateBooster(const std::string& name)
+{
+    Xal::Info("Boosters: ActivateBooster(\"%s\") accepted; no boosters yet", name.c_str());
+}
+
+void CGameBoosterManager::WearBooster(const std::string& name)
+{
+    Xal::Info("Boosters: WearBooster(\"%s\") accepted; no boosters yet", name.c_str());
+}
+
+void CGameBoosterManager::ShowNewBooster(const std::string& name)
+{
+    Xal::Info("Boosters: ShowNewBooster(\"%s\") accepted; no boosters yet", name.c_str());
+}
+
+void CGameBoosterManager::UnwearBooster(const std::string& name)
+{
+    Xal::Info("Boosters: UnwearBooster(\"%s\") accepted; no boosters yet", name.c_str());
+}
+
+void CGameDialog::AddPhrase(const std::string& key, bool left, float duration)
+{
+    Xal::Info("Dialog: phrase \"%s\" (%s, %.1f s) accepted; no dialog window yet", key.c_str(), left ? "left" : "right",
+              double(duration));
+}
+
+void CGameDialog::ClearDialog() { Xal::Info("Dialog: cleared"); }
+
+void CGameDialog::RunDialog(float delay) { Xal::Info("Dialog: run after %.1f s; no dialog window yet", double(delay)); }
+
+void CGameDialog::SetBackground(const std::string& texture) { Xal::Info("Dialog: background %s", texture.c_str()); }
+
+void CGameDialog::SetLeftPerson(const std::string& texture, Xal::Vector)
+{
+    Xal::Info("Dialog: left person %s", texture.c_str());
+}
+
+void CGameDialog::SetImagePos(float x, float y) { Xal::Info("Dialog: image at %.0f, %.0f", double(x), double(y)); }
+
+void CGameDialog::SetRightPerson(const std::string& texture, Xal::Vector)
+{
+    Xal::Info("Dialog: right person %s", texture.c_str());
+}
+
+} // namespace velkar

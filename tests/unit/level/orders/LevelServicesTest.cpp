@@ -1,0 +1,357 @@
+#include "Engine/core/Utf.h"
+#include "Engine/scene/GraphicsObject.h"
+#include "Engine/text/LabelObject.h"
+#include "Game/level/objects/BasePathObject.h"
+#include "Game/level/orders/GameResourcesManager.h"
+#include "Game/level/orders/GameTasks.h"
+#include "Game/level/orders/LevelSeams.h"
+#include "Game/level/orders/LevelServices.h"
+#include "Game/level/objects/PathObjectFactory.h"
+#include "Game/level/workers/Worker.h"
+#include "Game/level/workers/WorkerWorld.h"
+#include "Game/level/objects/LevelEconomy.h"
+#include "tests/unit/level/LevelTestSupport.h"
+#include "tests/unit/script/ScriptTestSupport.h"
+#include "tools/autoplay/PlayChooser.h"
+
+#include <pugixml.hpp>
+
+namespace {
+
+using velkar::CBasePathObject;
+using velkar::CLevelServices;
+
+// A pile the workers carry home: 5 wood, 2 food to order.
+class CTestPile : public CBasePathObject {
+public:
+    int GetOrderKind() const override { return kPickUp; }
+    void LoadExtra(const pugi::xml_node&) override
+    {
+        SupplyGiveList({{velkar::kWood, 5, "wood"}});
+        SetArtSize(40.0f, 40.0f);
+        SetClickable(true);
+    }
+};
+
+// A stone on the road that counts for the clean-road goal.
+class CTestObstacle : public CBasePathObject {
+public:
+    int GetOrderKind() const override { return kBreakAndCarry; }
+    void LoadExtra(const pugi::xml_node&) override
+    {
+        workDuration = 0.5f;
+        velkar::Economy()->AddObstacle();
+        SetArtSize(40.0f, 40.0f);
+        SetClickable(true);
+    }
+    void Take() override
+    {
+        CBasePathObject::Take();
+        velkar::Economy()->CreditCleanRoad();
+    }
+};
+
+// The line 0 - 1 - 2 - 3 - 4 with the end point on 4 and the main house (not an object of the
+// game) on 0, below the test HUD's elements.
+std::string Roads(const std::string& objects, const std::string& startup)
+{
+    return R"xml(<config startup=")xml" + startup + R"xml("/>
+<points>
+  <point id="0" x="-200" y="150"/><point id="1" x="-100" y="150"/><point id="2" x="0" y="150"/>
+  <point id="3" x="100" y="150"/><point id="4" x="200" y="150" script_init="g_GameHelper:RegisterEndPoint(g_Point)"/>
+</points>
+<pairs><pair p1="0" p2="1"/><pair p1="1" p2="2"/><pair p1="2" p2="3"/><pair p1="3" p2="4"/></pairs>
+<objects><object id="Home" resource_id="services_test_house" point="0" x="-200" y="150" is_main="true"/>)xml" +
+           objects + "</objects>";
+}
+
+class LevelServicesTest : public testing::Test, protected testsupport::LevelFixture {
+protected:
+    LevelServicesTest()
+    {
+        auto& factory = velkar::CPathObjectFactory::Instance();
+        factory.Register("services_test_pile", [] { return std::make_unique<CTestPile>(); });
+        factory.Register("game_obstacle_services_test", [] { return std::make_unique<CTestObstacle>(); });
+    }
+    // Loads level 8 with the objects and the startup script, and starts it.
+    std::string Start(const std::string& objects, const std::string& startup = "g_GameResources:Init(0, 0, 0, 0, 0)")
+    {
+        WriteLevel(8, Roads(objects, startup));
+        const std::string out = Load(8);
+        ClickCatcher();
+        for (int i = 0; i < 15; ++i) Frame(40); // the opening fade takes clicks for a while
+        return out;
+    }
+    CBasePathObject& Get(const std::string& id)
+    {
+        for (CBasePathObject* object : scene->Objects())
+            if (object->GetId() == id) return *object;
+        throw std::runtime_error("no object " + id);
+    }
+    // A player's click on the object's picture, through the scene's input routing.
+    void Click(const std::string& id)
+    {
+        engine->input.mouse = autoplay::PictureCentre(Get(id));
+        // The first move may only take the mouse off the object it was over.
+        scene->OnMouseMove();
+        scene->OnMouseMove();
+        scene->OnMouseDown(0);
+        scene->OnMouseUp(0);
+    }
+    void Run(int frames)
+    {
+        for (int i = 0; i < frames; ++i) Frame(40);
+    }
+    CLevelServices& Services() { return *scene->GetServices(); }
+    int Wood() { return scene->GetResources()->Get(velkar::kWood); }
+    std::vector<Xal::CGraphicsObject*> Arrows()
+    {
+        std::vector<Xal::CGraphicsObject*> found;
+        Xal::CBaseObject* layer = scene->GetSortable();
+        for (size_t i = 0; i < layer->ChildCount(); ++i)
+            if (auto* arrow = dynamic_cast<Xal::CGraphicsObject*>(layer->ChildAt(i)); arrow && arrow->GetId() == "Arrow")
+                found.push_back(arrow);
+        return found;
+    }
+};
+
+TEST_F(LevelServicesTest, WithoutAMainHouseTheWorkersLiveOnItsPoint)
+{
+    const std::string out = Start("");
+    EXPECT_NE(out.find("the main house is not loaded"), std::string::npos) << out;
+    const velkar::CWorker& first = *scene->Workers()[0];
+    EXPECT_EQ(first.GetCurrentPoint(), 0);
+    EXPECT_EQ(first.MainHousePoint(), 0);
+    EXPECT_EQ(Services().HomePoint(velkar::WorkerFamily::Ordinary), 0);
+}
+
+// The next level opens before the one it replaces is destroyed: the old level's going
+// leaves the new level's economy and worker world in place.
+TEST_F(LevelServicesTest, ALevelOpenedBeforeThePreviousIsDestroyedKeepsItsSeams)
+{
+    Start("");
+    auto previous = std::make_unique<CLevelServices>(*scene);
+    previous->Install();
+    CLevelServices next(*scene);
+    next.Install();
+    const velkar::ILevelEconomy* economy = velkar::Economy().get();
+    const velkar::IWorkerWorld* world = &velkar::WorkerWorld();
+    previous.reset();
+    EXPECT_EQ(velkar::Economy().get(), economy);
+    EXPECT_EQ(&velkar::WorkerWorld(), world);
+    EXPECT_EQ(typeid(*velkar::Economy()), typeid(velkar::CLevelEconomy));
+}
+
+TEST_F(LevelServicesTest, AClickedPileIsCarriedHomeAndCounted)
+{
+    Start(R"(<object id="Pile" resource_id="services_test_pile" point="2" x="0" y="150"/>)",
+          "g_GameResources:Init(0, 0, 0, 0, 0)\ng_GameTasks:AddTask(E_TASK_WOOD, 20)");
+    Click("Pile");
+    EXPECT_EQ(Services().OrdersPlaced(), 1);
+    ASSERT_TRUE(Services().IsQueued(Get("Pile")));
+    Run(1); // the arrow joins the level on its next update
+    const std::vector<Xal::CGraphicsObject*> arrows = Arrows();
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0]->GetLayer(), CLevelServices::kArrowLayer);
+    Run(9);
+    EXPECT_FLOAT_EQ(arrows[0]->GetScale().x, CLevelServices::kArrowScale);
+    EXPECT_EQ(scene->Workers()[0]->GetTarget(), &Get("Pile"));
+    for (int i = 0; i < 400 && Wood() == 0; ++i) Frame(40);
+    EXPECT_EQ(Wood(), 5);
+    EXPECT_EQ(scene->GetGameTasks()->Tasks()[0].progress, 5);
+    EXPECT_FALSE(Services().IsQueued(Get("Pile")));
+    EXPECT_NE(scene->GetSortable()->GetChild("PopUp_Image", false), nullptr);
+    Run(20);
+    EXPECT_TRUE(Arrows().empty());
+    EXPECT_TRUE(scene->Workers()[0]->IsFree());
+}
+
+struct SRefusalCase {
+    const char* name;
+    const char* objects;
+    const char* first;  // clicked first, when not empty
+    const char* second; // the refused click
+    const char* reason;
+};
+
+class OrderRefusals : public LevelServicesTest, public testing::WithParamInterface<SRefusalCase> {};
+
+TEST_P(OrderRefusals, AreShownCountedAndTakeNothing)
+{
+    const SRefusalCase& c = GetParam();
+    Start(c.objects, "g_GameResources:Init(0, 0, 0, 0, 0)");
+    if (*c.first) {
+        Click(c.first);
+        Run(1); // a worker takes the order
+    }
+    const int placed = Services().OrdersPlaced();
+    Click(c.second);
+    EXPECT_EQ(Services().OrdersPlaced(), placed);
+    EXPECT_EQ(Services().Refusals().at(c.reason), 1);
+    EXPECT_FALSE(Services().IsQueued(Get(c.second)));
+    EXPECT_EQ(Wood(), 0);
+    Xal::CBaseObject* panel = scene->GetChild("DescriptionManager", true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OrderRefusals,
+    testing::Values(
+        SRefusalCase{"EveryWorkerBusy",
+                     R"(<object id="A" resource_id="services_test_pile" point="1" x="-100" y="150"/>
+                        <object id="B" resource_id="services_test_pile" point="1" x="-100" y="250"/>)",
+                     "A", "B", "no_free_worker"},
+        SRefusalCase{"BehindAnObstacle",
+                     R"(<object id="Stone" resource_id="game_obstacle_services_test" point="2" x="0" y="150"/>
+                        <object id="Far" resource_id="services_test_pile" point="3" x="100" y="150"/>)",
+                     "", "Far", "path_blocked"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SSecondClickCase {
+    const char* name;
+    int framesBetween; // the worker starts on the next update
+    int foodAfter;
+    bool queuedAfter;
+};
+
+class SecondClickOnAPile : public LevelServicesTest, public testing::WithParamInterface<SSecondClickCase> {};
+
+TEST_P(SecondClickOnAPile, TakesBackAnOrderOnlyBeforeTheWorkerStarts)
+{
+    const SSecondClickCase& c = GetParam();
+    pugi::xml_document config;
+    config.load_string(R"(<config><element id="services_test_pile_need" type="string" value="food|2"/></config>)");
+    engine->config.LoadFromNode(config.document_element());
+    Start(R"(<object id="Pile" resource_id="services_test_pile" point="1" x="-100" y="150"/>)",
+          "g_GameResources:Init(5, 0, 0, 0, 0)");
+    Click("Pile");
+    EXPECT_EQ(scene->GetResources()->Get(velkar::kFood), 3);
+    Run(c.framesBetween);
+    Click("Pile");
+    EXPECT_EQ(scene->GetResources()->Get(velkar::kFood), c.foodAfter);
+    EXPECT_EQ(Services().IsQueued(Get("Pile")), c.queuedAfter);
+    EXPECT_EQ(Services().OrdersPlaced(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SecondClickOnAPile,
+                         testing::Values(SSecondClickCase{"BeforeTheWorkerStarts", 0, 5, false},
+                                         SSecondClickCase{"AfterTheWorkerStarts", 2, 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelServicesTest, TheLastGoalEndsTheLevelWithOrdersStillQueued)
+{
+    profile->mode = velkar::kModeMulticlick;
+    Start(R"(<object id="Near" resource_id="game_obstacle_services_test" point="1" x="-100" y="150"/>
+             <object id="Pile" resource_id="services_test_pile" point="0" x="-200" y="250"/>)",
+          "g_GameResources:Init(0, 0, 0, 0, 0)\ng_GameTasks:AddTask(E_TASK_CLEAN_ROAD, 1)");
+    Click("Near");
+    Click("Pile");
+    EXPECT_EQ(Services().OrdersPlaced(), 2);
+    for (int i = 0; i < 400 && !scene->IsLevelFinished(); ++i) Frame(40);
+    ASSERT_TRUE(scene->IsLevelFinished());
+    Run(1);
+    // The order being served is over; the one nobody took stays.
+    EXPECT_FALSE(Services().IsQueued(Get("Near")));
+    EXPECT_TRUE(Services().IsQueued(Get("Pile")));
+    // Clicks no longer place orders; the workers walk to the end and the level is won.
+    Click("Pile");
+    EXPECT_EQ(Services().OrdersPlaced(), 2);
+    for (int i = 0; i < 400 && !scene->GetChild("level_won", false); ++i) Frame(40);
+    auto* won = dynamic_cast<Xal::CLabelObject*>(scene->GetChild("level_won", false));
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(Xal::Utf16ToUtf8(won->GetText()), std::to_string(scene->StarRating()));
+    EXPECT_EQ(scene->Workers()[0]->GetCurrentPoint(), 4);
+}
+
+TEST_F(LevelServicesTest, AnOrderOnAnObjectAScriptRemovedIsDropped)
+{
+    profile->mode = velkar::kModeMulticlick;
+    Start(R"(<object id="A" resource_id="services_test_pile" point="1" x="-100" y="150"/>
+             <object id="B" resource_id="services_test_pile" point="1" x="-100" y="250"/>)");
+    Click("A");
+    Click("B");
+    ASSERT_EQ(Services().Orders().Entries().size(), 2u);
+    Run(2);
+    testing::internal::CaptureStdout();
+    testsupport::ScriptRunner runner(engine->scripts);
+    EXPECT_EQ(runner.Script("this:Destroy()", &Get("A")), "");
+    EXPECT_EQ(runner.Script("this:Destroy()", &Get("B")), "");
+    Run(2);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("order is dropped"), std::string::npos) << out;
+    EXPECT_TRUE(Services().Orders().Entries().empty());
+    EXPECT_TRUE(scene->Objects().empty());
+    // The level goes on: the worker is back and free.
+    Run(200);
+    EXPECT_TRUE(scene->Workers()[0]->IsFree());
+    EXPECT_FALSE(scene->IsLevelFinished());
+}
+
+} // namespace
+
+namespace {
+
+struct SChoiceCase {
+    const char* name;
+    const char* goal;
+    const char* chosen;
+    const char* house = ""; // a house element besides the pile and the stone
+    const char* costs = ""; // configuration elements (house costs)
+};
+
+class PlaytesterChoice : public LevelServicesTest, public testing::WithParamInterface<SChoiceCase> {};
+
+TEST_P(PlaytesterChoice, FollowsTheRemainingGoals)
+{
+    const SChoiceCase& c = GetParam();
+    pugi::xml_document config;
+    config.load_string((std::string("<config>") + c.costs + "</config>").c_str());
+    engine->config.LoadFromNode(config.document_element());
+    // The ruins' pictures, for the click on them.
+    for (const char* folder : {"bakery", "sawmill"})
+        WriteImage(std::string("images/buildings/summer/") + folder + "/level_0.png", 40, 40);
+    WriteLevel(8, Roads(std::string(R"(<object id="Pile" resource_id="services_test_pile" point="1" x="-100" y="250"/>
+                           <object id="Stone" resource_id="game_obstacle_services_test" point="1" x="-100" y="150"/>)") +
+                            c.house,
+                        std::string("g_GameResources:Init(0, 0, 0, 0, 0)\n") + c.goal));
+    Load(8);
+    // The start catcher comes first, once the opening fade lets clicks through.
+    for (int i = 0; i < 15; ++i) Frame(40);
+    std::optional<autoplay::SClickTarget> click = autoplay::ChooseClick(*scene);
+    ASSERT_TRUE(click.has_value());
+    EXPECT_EQ(click->what, "click_catcher");
+    ClickCatcher();
+    Frame(40);
+    click = autoplay::ChooseClick(*scene);
+    ASSERT_TRUE(click.has_value());
+    EXPECT_EQ(click->what, c.chosen);
+    Click(click->what);
+    Run(1);
+    // The only worker is out: nothing more can be placed in the normal mode.
+    EXPECT_FALSE(autoplay::ChooseClick(*scene).has_value());
+}
+
+// Beside the stone: the stone blocks the road beyond.
+constexpr const char* kRuinedSawmill = R"(<object id="Sawmill" resource_id="game_house_sawmill" point="1" x="-100" y="50" level="0"/>)";
+constexpr const char* kRuinedBakery = R"(<object id="Bakery" resource_id="game_house_bakery" point="1" x="-100" y="50" level="0"/>)";
+constexpr const char* kSawmillForWood = R"(<element id="game_house_sawmill_0_need" type="string" value="wood|5"/>)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlaytesterChoice,
+    testing::Values(SChoiceCase{"CleanRoadTakesTheObstacle", "g_GameTasks:AddTask(E_TASK_CLEAN_ROAD, 1)", "Stone"},
+                    SChoiceCase{"WoodTakesThePile", "g_GameTasks:AddTask(E_TASK_WOOD, 5)", "Pile"},
+                    // Clearing a road is worth something even without a goal.
+                    SChoiceCase{"FoodLeavesThePileAlone", "g_GameTasks:AddTask(E_TASK_FOOD, 5)", "Stone"},
+                    SChoiceCase{"RepairGoalBuildsTheHouse", "g_GameTasks:AddTask(E_TASK_REPAIR_SAWMILL, 1)", "Sawmill",
+                                kRuinedSawmill},
+                    // Nothing makes food yet: the bakery comes before the pile of wood.
+                    SChoiceCase{"FoodGoalBuildsTheBakery", "g_GameTasks:AddTask(E_TASK_FOOD, 20)", "Bakery", kRuinedBakery},
+                    // The wanted house costs wood the player lacks: the pile pays for it.
+                    SChoiceCase{"UnaffordableHouseSendsForItsCost", "g_GameTasks:AddTask(E_TASK_REPAIR_SAWMILL, 1)", "Pile",
+                                kRuinedSawmill, kSawmillForWood},
+                    // A house no goal wants is left alone.
+                    SChoiceCase{"NoGoalLeavesTheHouse", "g_GameTasks:AddTask(E_TASK_CLEAN_ROAD, 1)", "Stone", kRuinedSawmill}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
