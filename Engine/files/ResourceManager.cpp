@@ -78,7 +78,9 @@ IResource* CResourceManager::Get(const std::string& path)
     // The load runs outside the lock so that other paths are served meanwhile; a slot
     // marked loading is neither handed out nor collected.
     const bool ok = resource->Load(files, key);
-    if (!ok) Info("Error: no such file - %s", path.c_str());
+    // An XML file that was read but does not parse has said so itself; it is not missing.
+    const bool reportedByKind = resource->size > 0 && dynamic_cast<CXMLResource*>(resource);
+    if (!ok && !reportedByKind) Info("Error: no such file - %s", path.c_str());
 
     guard.lock();
     slot.loading = false;

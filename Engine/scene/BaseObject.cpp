@@ -373,10 +373,12 @@ void CBaseObject::SetDisabled(bool on)
 
 void CBaseObject::Destroy()
 {
+    // Only marked, never deleted here: an attached object goes with its parent's next
+    // update pass; a detached one belongs to whoever holds it (a script handle, the code that
+    // made it, a list waiting to attach it) and is swept as soon as it is attached. Deleting
+    // at once would pull the object from under a caller that is still running on it (a
+    // script's init code, an engine root, a handle).
     destroyed = true;
-    // A child still waiting to be attached is owned by that list: its owner's next update
-    // pass deletes it instead of attaching it.
-    if (!parent && !pendingOwner) delete this;
 }
 
 void CBaseObject::UpdateWorldTransform()

@@ -16,10 +16,6 @@ namespace game {
 
 namespace {
 
-// The shared data every level uses, in the order it is loaded.
-constexpr const char* kWorkerAtlas = "atlases/worker_0.png";
-constexpr const char* kElementsAtlas = "atlases/elements_0.png";
-
 int RunLoader(Xal::CThread&, void* preloader)
 {
     static_cast<CScenePreloader*>(preloader)->Load();

@@ -19,6 +19,10 @@ namespace game {
 class CScenePreloader : public Xal::CBaseScene {
 public:
     static constexpr const char* kScreen = "xml/screens/preloader/preloader.xml";
+    // The shared pictures every level draws, loaded ahead in this order: the first worker's
+    // figures and the HUD's elements.
+    static constexpr const char* kWorkerAtlas = "atlases/characters_worker_0.png";
+    static constexpr const char* kElementsAtlas = "atlases/ui_0.png";
     static constexpr float kOverlaySeconds = 0.4f;
     // shown takes this value once the end sequence started.
     static constexpr float kEnded = 2.0f;

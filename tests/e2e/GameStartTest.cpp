@@ -84,8 +84,11 @@ TEST(Autoplay, BrokenConfigurationFilesLeaveDefaultsAndTheGameStillRuns)
                  ".", scratch.folder / "out.txt");
     ASSERT_EQ(game.Wait(), 0) << game.Output();
     const std::string out = game.Output();
-    EXPECT_NE(out.find("Info: Error: no such file - edition.xml"), std::string::npos) << out;
-    EXPECT_NE(out.find("Info: Error: no such file - xml/config.xml"), std::string::npos) << out;
+    // Broken, not missing: each says what is wrong with it, and only that.
+    EXPECT_NE(out.find("Info: Error: edition.xml is not valid XML"), std::string::npos) << out;
+    EXPECT_NE(out.find("Info: Error: xml/config.xml is not valid XML"), std::string::npos) << out;
+    EXPECT_EQ(out.find("no such file - edition.xml"), std::string::npos) << out;
+    EXPECT_EQ(out.find("no such file - xml/config.xml"), std::string::npos) << out;
     EXPECT_NE(testsupport::ReadText(scratch.folder / "state.json").find("\"edition\":\"desktop_paid\""),
               std::string::npos);
 }

@@ -51,7 +51,12 @@ public:
     std::FILE* OpenFile(const std::string&, const char*) override { return nullptr; }
     bool WriteFile(const std::string&, const void*, uint32_t) override { return false; }
     bool DeleteFile(const std::string&) override { return false; }
-    bool FileExists(const std::string& path) override { return !ReadFile(path, "rb").missing; }
+    bool FileExists(const std::string& path) override
+    {
+        for (const auto& [name, bytes] : files)
+            if (name == path) return true;
+        return false;
+    }
 };
 
 } // namespace fixtures

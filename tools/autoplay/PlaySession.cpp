@@ -75,6 +75,15 @@ std::vector<SScriptEvent> CPlaySession::EventsFor(velkar::CSceneVelkar* scene, i
     return events;
 }
 
+std::string JsonSeconds(float seconds)
+{
+    // JSON has no NaN or infinity: a time that is not a number is no time at all.
+    if (!std::isfinite(seconds)) return "null";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", double(seconds));
+    return text;
+}
+
 std::string CPlaySession::Report(const velkar::CSceneVelkar* scene) const
 {
     int stars = 0;
@@ -89,11 +98,11 @@ std::string CPlaySession::Report(const velkar::CSceneVelkar* scene) const
         }
     char text[512];
     std::snprintf(text, sizeof text,
-                  "{\"level\":%d,\"won\":%s,\"seconds_used\":%.1f,\"time_limit\":%.1f,\"stars\":%d,\"clicks_placed\":%d,"
+                  "{\"level\":%d,\"won\":%s,\"seconds_used\":%s,\"time_limit\":%s,\"stars\":%d,\"clicks_placed\":%d,"
                   "\"clicks_refused\":%d,\"refusals\":{%s}}",
-                  level, won ? "true" : "false", double(velkar::LevelPlayTime()),
-                  double(scene ? scene->GetLevelTime() : 0.0f), stars, services ? services->OrdersPlaced() : 0, refused,
-                  reasons.c_str());
+                  level, won ? "true" : "false", JsonSeconds(velkar::LevelPlayTime()).c_str(),
+                  JsonSeconds(scene ? scene->GetLevelTime() : 0.0f).c_str(), stars,
+                  services ? services->OrdersPlaced() : 0, refused, reasons.c_str());
     return text;
 }
 

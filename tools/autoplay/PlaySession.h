@@ -14,6 +14,9 @@ class CSceneVelkar;
 
 namespace autoplay {
 
+// Seconds as a JSON number with one decimal, or null when the time is not a number.
+std::string JsonSeconds(float seconds);
+
 class CPlaySession {
 public:
     // Frames between the end of one click and the next choice (the game answers the click

@@ -15,6 +15,9 @@ mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 jobs=$(nproc)
 
+echo "== layers"
+python3 tools/dev/layers.py
+
 echo "== build and test"
 bash tools/dev/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build --output-on-failure -j "$jobs"

@@ -32,12 +32,18 @@ constexpr long kWorkMemoryBudget = 128L << 20;
 void OnError(j_common_ptr info) { std::longjmp(reinterpret_cast<SJpegErrors*>(info->err)->jump, 1); }
 void OnMessage(j_common_ptr) {}
 
-// Data that ends early is refused like a truncated PNG: the library would otherwise pad
-// the missing part with grey and report success.
+// Any warning of damaged data (data that ends early, a scan cut short by a marker, bad
+// codes) refuses the file like a truncated PNG: the library would otherwise pad the missing
+// part with grey and report success.
 void OnEmitMessage(j_common_ptr info, int level)
 {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) OnError(info);
+    if (level < 0) OnError(info);
 }
+
+// Huffman-coded data spends at least one bit on every 8 x 8 block of a scan, so a file
+// carries at most 512 pixels a byte; twice that is allowed. A header promising more than
+// the file can carry is a lie, refused before any row is made.
+constexpr unsigned long long kMaxPixelsPerByte = 1024;
 
 void OnProgress(j_common_ptr info)
 {
@@ -83,6 +89,11 @@ EDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, SImage& image)
         image.height = int(decoder.image_height);
         jpeg_destroy_decompress(&decoder);
         return EDecodeResult::TooLarge;
+    }
+    if (!decoder.arith_code &&
+        static_cast<unsigned long long>(decoder.image_width) * decoder.image_height > bytes.size() * kMaxPixelsPerByte) {
+        jpeg_destroy_decompress(&decoder);
+        return EDecodeResult::Invalid;
     }
     decoder.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&decoder);

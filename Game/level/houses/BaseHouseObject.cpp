@@ -8,7 +8,6 @@
 #include "Engine/render/TextureManager.h"
 #include "Engine/render/TextureResource.h"
 #include "Engine/scene/ParticleObject.h"
-#include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/common/LevelTrophies.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/objects/DescriptionManager.h"
@@ -117,9 +116,6 @@ void CBaseHouseObject::LoadExtra(const pugi::xml_node& element)
     SetLevelInternal(Xal::Attr::Int(element, "level"), true);
     UpdateUpgradeMarker(false);
     SetClickable(true);
-    // Every change of the counters may make an upgrade affordable.
-    if (CSceneVelkar* scene = CSceneVelkar::Current(); scene && scene->GetResources())
-        scene->GetResources()->SetHouseMarkerRefresh(&CBaseHouseObject::RefreshAllMarkers);
 }
 
 void CBaseHouseObject::MakeArt()
@@ -274,7 +270,7 @@ void CBaseHouseObject::Take()
 
 void CBaseHouseObject::OnFirstBuild()
 {
-    if (goalKind > 0) Economy()->CreditGoal(goalKind, 1);
+    if (goalKind > 0) Economy().CreditGoal(goalKind, 1);
 }
 
 void CBaseHouseObject::RunRepairScript() { RunScript(repairScript); }
@@ -307,13 +303,13 @@ void CBaseHouseObject::Produce(float seconds)
         return;
     productionTimer += seconds * ProductionFactor();
     if (productionTimer < productionTime) return;
-    if (Economy()->IsBoosterInEffect("bracelet")) PayStraightAway();
+    if (Economy().IsBoosterInEffect("bracelet")) PayStraightAway();
     else OnProductionReady();
 }
 
 void CBaseHouseObject::PayStraightAway()
 {
-    ILevelEconomy& economy = *Economy();
+    ILevelEconomy& economy = Economy();
     for (const SResourceCount& entry : give) {
         economy.ShowPopup(*this, entry, entry.count);
         economy.AddResource(entry.kind, entry.count);

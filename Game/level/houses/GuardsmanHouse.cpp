@@ -5,10 +5,8 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/scene/GraphicsObject.h"
-#include "Game/level/script/GameLuaHelper.h"
-#include "Game/level/orders/LevelServices.h"
+#include "Game/level/common/TutorialHints.h"
 #include "Game/level/scene/SceneVelkar.h"
-#include "Game/level/script/ScriptClasses.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/houses/HouseRandom.h"
 #include "Game/level/houses/WorkerHouses.h"
@@ -38,7 +36,7 @@ bool IsTargetOfVisibleWorker(const CSceneVelkar& scene, const CBasePathObject& h
 
 bool IsOrdered(const CSceneVelkar& scene, const CBasePathObject& object)
 {
-    return scene.GetServices() && scene.GetServices()->IsQueued(object);
+    return scene.IsOrdered(object);
 }
 
 } // namespace
@@ -149,8 +147,9 @@ void CGuardsmanHouseObject::TryRaid()
 void CGuardsmanHouseObject::AskForHint() const
 {
     CSceneVelkar* scene = CSceneVelkar::Current();
-    if (!scene || !scene->GetScriptHelper()) return;
-    CTutorialWindow& tutorial = scene->GetScriptHelper()->Tutorial();
+    ITutorialHints* hints = scene ? scene->TutorialHints() : nullptr;
+    if (!hints) return;
+    ITutorialHints& tutorial = *hints;
     if (tutorial.WasShown(kFirstTowerHint) || tutorial.WasShown(kOtherTowerHint)) return;
     tutorial.ShowTutorial(GetId() == kFirstTowerName ? kFirstTowerHint : kOtherTowerHint);
 }

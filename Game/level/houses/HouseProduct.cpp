@@ -40,6 +40,7 @@ void CBaseHouseObject::PlaceProduct(const std::string& type)
     element.append_attribute("y") = at.y;
     made->SetId(type);
     made->SetResourceId(type);
+    made->SetEconomy(&Economy());
     made->SupplyGiveList(give);
     made->SetClimate(climate);
     made->Load(element);

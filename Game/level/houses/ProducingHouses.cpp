@@ -3,10 +3,9 @@
 #include "Engine/core/Engine.h"
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/scene/GraphicsObject.h"
-#include "Game/level/script/GameLuaHelper.h"
-#include "Game/level/orders/GameTasks.h"
+#include "Game/level/common/TutorialHints.h"
+#include "Game/level/common/GoalKinds.h"
 #include "Game/level/scene/SceneVelkar.h"
-#include "Game/level/script/ScriptClasses.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/houses/HouseRandom.h"
 #include "Game/level/objects/LevelEconomy.h"
@@ -47,7 +46,7 @@ CBakeryHouseObject::CBakeryHouseObject() : CBaseHouseObject("bakery")
 
 float CBakeryHouseObject::ProductionFactor() const
 {
-    return level >= 1 && !beingTaken && Economy()->IsBoosterInEffect("necklace") ? kNecklaceFactor : 1.0f;
+    return level >= 1 && !beingTaken && Economy().IsBoosterInEffect("necklace") ? kNecklaceFactor : 1.0f;
 }
 
 CSawmillHouseObject::CSawmillHouseObject() : CBaseHouseObject("sawmill")
@@ -83,7 +82,7 @@ CStoneMineHouseObject::CStoneMineHouseObject() : CBaseHouseObject("stonemine")
 std::string CStoneMineHouseObject::GetTypeName() const
 {
     const std::string name = CBaseHouseObject::GetTypeName();
-    return Economy()->IsBoosterInEffect("belt") ? name + "_booster" : name;
+    return Economy().IsBoosterInEffect("belt") ? name + "_booster" : name;
 }
 
 CIronMineHouseObject::CIronMineHouseObject() : CBaseHouseObject("ironmine")
@@ -165,7 +164,7 @@ std::vector<size_t> CTaxHouseObject::ThiefPointOrder() const
     const CSceneVelkar* scene = CSceneVelkar::Current();
     std::vector<size_t> order(scene ? scene->ThiefPoints().size() : 0);
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    const CTutorialWindow* tutorial = scene && scene->GetScriptHelper() ? &scene->GetScriptHelper()->Tutorial() : nullptr;
+    const ITutorialHints* tutorial = scene ? scene->TutorialHints() : nullptr;
     // Once the player knows about the thief he comes from anywhere.
     if (tutorial && (tutorial->WasShown(kFirstPointHint) || tutorial->WasShown(kOtherPointHint)))
         std::shuffle(order.begin(), order.end(), HouseRandom());
@@ -198,9 +197,8 @@ int CTaxHouseObject::Update()
     if (pendingHint != 0) {
         hintDelay -= Xal::HasEngine() ? float(Xal::GetEngine().frameDelta) : 0.0f;
         const CSceneVelkar* scene = CSceneVelkar::Current();
-        if (hintDelay <= 0.0f && scene && scene->GetScriptHelper()) {
-            CTutorialWindow& tutorial = scene->GetScriptHelper()->Tutorial();
-            if (!tutorial.WasShown(pendingHint)) tutorial.ShowTutorial(pendingHint);
+        if (ITutorialHints* tutorial = scene ? scene->TutorialHints() : nullptr; hintDelay <= 0.0f && tutorial) {
+            if (!tutorial->WasShown(pendingHint)) tutorial->ShowTutorial(pendingHint);
             pendingHint = 0;
         }
     }

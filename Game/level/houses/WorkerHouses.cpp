@@ -204,7 +204,7 @@ void CMainHouseObject::LandParachute()
         Xal::Info("Parachute: \"%s\" is no resource; nothing landed", name.c_str());
         return;
     }
-    ILevelEconomy& economy = *Economy();
+    ILevelEconomy& economy = Economy();
     economy.ShowPopup(ParachutePoint(), {kind, kParachuteAmount, name}, kParachuteAmount);
     economy.AddResource(kind, kParachuteAmount);
 }

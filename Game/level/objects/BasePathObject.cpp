@@ -7,6 +7,7 @@
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/scene/HotSpot.h"
 #include "Engine/scene/SliderObject.h"
+#include "Game/level/objects/LevelEconomy.h"
 #include "Game/level/scene/SceneVelkar.h"
 
 #include <cmath>
@@ -31,6 +32,13 @@ std::string FormatFloat(float value)
 } // namespace
 
 CBasePathObject::CBasePathObject(std::string name) : CBaseObject(std::move(name)) {}
+
+ILevelEconomy& CBasePathObject::Economy() const
+{
+    if (economy) return *economy;
+    if (!ownEconomy) ownEconomy = std::make_unique<ILevelEconomy>();
+    return *ownEconomy;
+}
 
 void CBasePathObject::Load(const pugi::xml_node& element)
 {

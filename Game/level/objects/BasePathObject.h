@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class CSliderObject;
 } // namespace Xal
 
 namespace velkar {
+
+class ILevelEconomy;
 
 // Something that stands on a road point: an obstacle, a resource, a scripted object, a
 // house. The level loader makes one per "object" element of the road file through the
@@ -97,6 +100,11 @@ public:
     // Fills the description panel with the object's title, info line and lists.
     void Describe();
 
+    // The economy of the level the object lives in (counters, goals, orders), handed over by
+    // whoever makes the object; without one the object keeps a stand-in of its own.
+    void SetEconomy(ILevelEconomy* value) { economy = value; }
+    ILevelEconomy& Economy() const;
+
     void SetResourceId(const std::string& name) { typeName = name; }
     const std::string& GetResourceId() const { return typeName; }
     int GetPoint() const { return point; }
@@ -165,6 +173,8 @@ protected:
     Xal::CGraphicsObject* markers[3] = {};
     Xal::CSliderObject* progressBar = nullptr;
     std::vector<int> tweens;
+    ILevelEconomy* economy = nullptr;
+    mutable std::unique_ptr<ILevelEconomy> ownEconomy;
 
     // Runs Lua code with the object as "this"; empty code never runs.
     void RunScript(const std::string& code);

@@ -2,6 +2,7 @@
 #include "Engine/core/Engine.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Game/level/objects/BasePathObject.h"
+#include "Game/level/objects/LevelEconomy.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/objects/DescriptionManager.h"
 

@@ -21,9 +21,8 @@ bool CheatsFreeOrders()
 }
 
 // What the level holds of an entry's kind, or -1 for a user action.
-int Available(const SResourceCount& entry)
+int Available(const ILevelEconomy& economy, const SResourceCount& entry)
 {
-    const ILevelEconomy& economy = *Economy();
     if (entry.kind >= kFood && entry.kind <= kGold) return economy.GetResource(entry.kind);
     if (entry.kind == kInventory) return economy.GetInventoryCount(ItemOfName(entry.name));
     if (entry.kind == kUserAction) return -1;
@@ -36,9 +35,9 @@ bool CBasePathObject::CheckRequirements(ResourceList* missing, bool checkOnly)
 {
     if (CheatsFreeOrders()) return true;
     bool satisfied = true;
-    for (const SResourceCount& entry : need) satisfied = satisfied && Available(entry) >= entry.count;
+    for (const SResourceCount& entry : need) satisfied = satisfied && Available(Economy(), entry) >= entry.count;
     if (checkOnly) return satisfied;
-    ILevelEconomy& economy = *Economy();
+    ILevelEconomy& economy = Economy();
     if (satisfied) {
         for (const SResourceCount& entry : need) {
             economy.ShowPopup(*this, entry, -entry.count);
@@ -55,13 +54,13 @@ bool CBasePathObject::CheckRequirements(ResourceList* missing, bool checkOnly)
     }
     if (missing)
         for (const SResourceCount& entry : need)
-            missing->push_back({entry.kind, entry.count - Available(entry), entry.name});
+            missing->push_back({entry.kind, entry.count - Available(Economy(), entry), entry.name});
     return false;
 }
 
 void CBasePathObject::Refund()
 {
-    ILevelEconomy& economy = *Economy();
+    ILevelEconomy& economy = Economy();
     for (const SResourceCount& entry : need) {
         economy.ShowPopup(*this, entry, entry.count);
         if (entry.kind == kInventory) economy.AddInventory(ItemOfName(entry.name), entry.count);
@@ -79,7 +78,7 @@ void CBasePathObject::SetTaked(bool on)
 void CBasePathObject::OnClick()
 {
     const int kind = GetOrderKind();
-    if (kind != kNoOrder) Economy()->PlaceOrder(*this, kind);
+    if (kind != kNoOrder) Economy().PlaceOrder(*this, kind);
 }
 
 void CBasePathObject::BeginTake()
@@ -115,7 +114,7 @@ void CBasePathObject::Take()
 
 void CBasePathObject::GiveRewards()
 {
-    ILevelEconomy& economy = *Economy();
+    ILevelEconomy& economy = Economy();
     for (const SResourceCount& entry : give) {
         economy.ShowPopup(*this, entry, entry.count);
         if (entry.kind == kInventory) economy.AddInventory(ItemOfName(entry.name), entry.count);
@@ -135,7 +134,7 @@ int CBasePathObject::Update()
     if (workRemaining > 0.0f && Xal::HasEngine()) {
         if (progressBar) progressBar->SetVisible(true);
         float step = float(Xal::GetEngine().frameDelta);
-        if (speedAffected && !fixedSpeed) step *= Economy()->WorkFactor();
+        if (speedAffected && !fixedSpeed) step *= Economy().WorkFactor();
         workRemaining -= step;
         if (workRemaining <= 0.0f) {
             workRemaining = 0.0f;

@@ -24,6 +24,9 @@ constexpr float kIconScale = 0.46f;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kBounceSeconds = 0.2f;
 constexpr float kBounce = 15.0f;
+// Half the height of a row's text, and the painted border below the last row.
+constexpr float kRowHalfHeight = 10.0f;
+constexpr float kBottomBorder = 16.0f;
 
 struct SCaption {
     const char* key;
@@ -157,7 +160,7 @@ void CObjectDescriptionManager::AddCell(int index, bool forceWarning, int kind, 
     SRow& row = rows[size_t(index)];
     if (row.cellCount >= kCellCount) return;
     SCell& cell = row.cells[size_t(row.cellCount)];
-    const ILevelEconomy& economy = *Economy();
+    const ILevelEconomy& economy = this->economy ? *this->economy : standIn;
     bool enough = true;
     if (kind >= kFood && kind <= kGold) enough = economy.GetResource(kind) >= count;
     else if (kind == kInventory) enough = economy.GetInventoryCount(ItemOfName(name)) >= count;
@@ -190,7 +193,13 @@ void CObjectDescriptionManager::LayoutPanel()
         row.container->SetSizeF(x, 0.0f, 0.0f);
     }
     static constexpr float kHeights[] = {60.0f, 70.0f, 90.0f, 110.0f, 130.0f};
-    panelSize = {(width + 48.0f) / kPanelScale, (shown <= 4 ? kHeights[shown] : 60.0f) / kPanelScale, 0.0f};
+    // Tall enough for the lowest row shown (rows keep their places, so a row below an
+    // empty one sits lower than the count of rows says), with its text clear of the border.
+    float height = shown <= 4 ? kHeights[shown] : kHeights[4];
+    for (const SRow& row : rows)
+        if (row.container->IsVisible())
+            height = std::max(height, row.container->GetPosition().y + kRowHalfHeight + kBottomBorder);
+    panelSize = {(width + 48.0f) / kPanelScale, height / kPanelScale, 0.0f};
     if (Xal::HasEngine()) background->Assemble(kBackground, panelSize.x, panelSize.y, false);
     background->SetColor(Xal::Color(220, 255, 255, 255));
     SetSize({panelSize.x * kPanelScale, panelSize.y * kPanelScale, 0.0f});

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Types.h"
 #include "Engine/scene/BaseObject.h"
+#include "Game/level/objects/LevelEconomy.h"
 #include "Game/level/objects/ResourceCount.h"
 
 #include <array>
@@ -33,6 +34,9 @@ public:
 
     virtual int GetOwnerId() const { return ownerId; }
     virtual void SetOwnerId(int value) { ownerId = value; }
+
+    // The level's economy: a count the level cannot pay shows in the warning colour.
+    void SetEconomy(ILevelEconomy* value) { economy = value; }
 
     void ClearRows();
     void SetTitle(const std::u16string& text);
@@ -89,6 +93,8 @@ private:
     std::array<SRow, kRowCount> rows{};
     Xal::Vector panelSize{256, 128, 0};
     Xal::Vector anchor;
+    ILevelEconomy* economy = nullptr;
+    ILevelEconomy standIn;
 };
 
 } // namespace velkar

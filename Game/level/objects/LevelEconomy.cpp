@@ -1,7 +1,5 @@
 #include "Game/level/objects/LevelEconomy.h"
 
-#include "Game/level/orders/GameTasks.h"
-#include "Game/level/scene/SceneVelkar.h"
 
 namespace velkar {
 
@@ -26,18 +24,6 @@ void ILevelEconomy::AddInventory(const std::string& item, int amount)
     int& count = inventory[item];
     count += amount;
     if (count <= 0) inventory.erase(item);
-}
-
-void ILevelEconomy::CreditGoal(int kind, int amount)
-{
-    if (CSceneVelkar* scene = CSceneVelkar::Current(); scene && scene->GetGameTasks())
-        scene->GetGameTasks()->CompleteTask(kind, amount);
-}
-
-std::unique_ptr<ILevelEconomy>& Economy()
-{
-    static std::unique_ptr<ILevelEconomy> economy = std::make_unique<ILevelEconomy>();
-    return economy;
 }
 
 } // namespace velkar

@@ -1,15 +1,14 @@
 #pragma once
 
 // What road objects ask of the level's economy: the resource counters, the inventory, the
-// boosters in effect, the work speed, the goals, the pop-ups and the order queue. The
-// parts that own these install their own implementation into Economy(); until then a
-// stand-in keeps counters and inventory in memory and nothing else happens.
+// boosters in effect, the work speed, the goals, the pop-ups and the order queue. Each level
+// owns one and hands it to its objects as it makes them; an object outside any level keeps
+// a stand-in of its own, which holds counters and inventory in memory and does nothing else.
 
 #include "Game/level/objects/ResourceCount.h"
 
 #include <array>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace velkar {
@@ -36,9 +35,8 @@ public:
     // The goal of clearing the road: one more obstacle in the level, one cleared.
     virtual void AddObstacle() { ++obstacles; }
     virtual void CreditCleanRoad() { ++cleared; }
-    // Progress on a goal of that kind (a house's first build); the stand-in credits the
-    // current level's goals.
-    virtual void CreditGoal(int kind, int amount);
+    // Progress on a goal of that kind (a house's first build).
+    virtual void CreditGoal(int, int) {}
     // The player's order on an object, with its order kind; the stand-in queues nothing.
     virtual void PlaceOrder(CBasePathObject&, int) {}
     // Whether the booster "pendant" was used (pumpkins regrow fast).
@@ -53,8 +51,5 @@ protected:
     std::array<int, 5> counters{};
     std::map<std::string, int> inventory;
 };
-
-// The process's economy seam, the stand-in until replaced.
-std::unique_ptr<ILevelEconomy>& Economy();
 
 } // namespace velkar

@@ -32,7 +32,7 @@ void FadeOut(CBasePathObject& owner, Xal::CBaseObject& target, float seconds, st
 
 std::string CObstacleObject::GetTypeName() const
 {
-    if (info.booster && Economy()->IsBoosterInEffect(info.booster)) return typeName + "_booster";
+    if (info.booster && Economy().IsBoosterInEffect(info.booster)) return typeName + "_booster";
     return typeName;
 }
 
@@ -45,7 +45,7 @@ void CObstacleObject::PlayHitSound()
 void CObstacleObject::LoadExtra(const pugi::xml_node& element)
 {
     workDuration = info.workSeconds;
-    if (info.countsForGoal) Economy()->AddObstacle();
+    if (info.countsForGoal) Economy().AddObstacle();
     SetClickable(info.order != kNoOrder);
     BuildArt(element);
 }
@@ -53,7 +53,7 @@ void CObstacleObject::LoadExtra(const pugi::xml_node& element)
 void CObstacleObject::Take()
 {
     CBasePathObject::Take();
-    if (info.countsForGoal) Economy()->CreditCleanRoad();
+    if (info.countsForGoal) Economy().CreditCleanRoad();
 }
 
 std::string CClipObstacleObject::ArtFile() const { return std::string("animations/") + artName + "_" + climate + ".xml"; }

@@ -1,16 +1,10 @@
 #include "Game/level/objects/PathObjectFactory.h"
 
-#include "Game/level/scene/PathObjectCatalogue.h"
-
 namespace velkar {
 
 CPathObjectFactory& CPathObjectFactory::Instance()
 {
-    static CPathObjectFactory& factory = [] () -> CPathObjectFactory& {
-        static CPathObjectFactory made;
-        RegisterPathObjectTypes(made);
-        return made;
-    }();
+    static CPathObjectFactory factory;
     return factory;
 }
 

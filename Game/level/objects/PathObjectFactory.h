@@ -10,7 +10,8 @@
 namespace velkar {
 
 // Type name ("resource_id" of the road file) -> maker of that kind of road object. One per
-// process, made on first use; the families of objects register their makers in it.
+// process; the level scene registers the catalogue of every family (PathObjectCatalogue.h)
+// when the first one is made, tests and tools their own types.
 class CPathObjectFactory {
 public:
     using Creator = std::function<std::unique_ptr<CBasePathObject>()>;

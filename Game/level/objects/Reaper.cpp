@@ -79,7 +79,7 @@ void CReaperObject::ArriveAtField()
 {
     stand->SetVisible(false);
     work->SetVisible(true);
-    if (Economy()->VoicesOn()) PlaySound("voice_trader_1");
+    if (Economy().VoicesOn()) PlaySound("voice_trader_1");
     working = true;
     if (progressBar) progressBar->SetPositionF(0.0f, -kBarAbove, 0.0f);
     StartWork(GetWorkDuration());
@@ -102,13 +102,14 @@ int CReaperObject::Update()
 void CReaperObject::Harvest()
 {
     working = false;
-    if (Economy()->VoicesOn()) PlaySound("voice_trader_2");
+    if (Economy().VoicesOn()) PlaySound("voice_trader_2");
     stand->SetVisible(true);
     work->SetVisible(false);
     std::unique_ptr<CResourceObject> crop;
     if (reaperType == 1) crop = std::make_unique<CCottonObject>();
     else crop = std::make_unique<CFlaxObject>();
     crop->SetResourceId(reaperType == 1 ? "game_resource_cotton" : "game_resource_flax");
+    crop->SetEconomy(&Economy());
     crop->SupplyGiveList(give);
     pugi::xml_document document;
     pugi::xml_node element = document.append_child("object");

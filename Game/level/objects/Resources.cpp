@@ -68,7 +68,7 @@ void CPumpkinObject::LoadExtra(const pugi::xml_node&)
 void CPumpkinObject::Show(Xal::CClip* clip)
 {
     for (Xal::CClip* each : {idle, carry, grow}) each->SetVisible(each == clip);
-    if (clip == grow) grow->SetSpeed(Economy()->WasPendantUsed() ? kFastGrowth : 1.0f);
+    if (clip == grow) grow->SetSpeed(Economy().WasPendantUsed() ? kFastGrowth : 1.0f);
     // An empty clip never ends by itself: move on at once.
     if (clip->GetDuration() <= 0.0f && clip != idle) {
         if (clip == carry) Show(grow);
@@ -120,7 +120,7 @@ void CFishObject::LoadExtra(const pugi::xml_node&)
 
 void CFishObject::OnClick()
 {
-    if (Economy()->GetInventoryCount("fishrod") >= 1) {
+    if (Economy().GetInventoryCount("fishrod") >= 1) {
         CBasePathObject::OnClick();
         return;
     }

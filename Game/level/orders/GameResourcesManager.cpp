@@ -48,6 +48,13 @@ void CGameResourcesManager::Init(int food, int wood, int stone, int iron, int go
 {
     counters = {food, wood, stone, iron, gold};
     for (int kind = 0; kind < kKinds; ++kind) {
+        int& counter = counters[size_t(kind)];
+        if (counter < kMinCounter || counter > kMaxCounter) {
+            const int held = std::clamp(counter, kMinCounter, kMaxCounter);
+            Xal::Info("Init: %d %s is outside %d..%d; %d is used", counter, kResourceNames[kind], kMinCounter,
+                      kMaxCounter, held);
+            counter = held;
+        }
         const std::string name = std::string(kResourceNames[kind]) + "_label";
         labels[size_t(kind)] = scene ? dynamic_cast<Xal::CLabelObject*>(scene->GetChild(name, true)) : nullptr;
         if (scene && !labels[size_t(kind)]) Xal::Info("%s: no label \"%s\"", CSceneVelkar::kHudScreen, name.c_str());
@@ -80,7 +87,12 @@ void CGameResourcesManager::Spend(int kind, int amount)
 
 void CGameResourcesManager::Change(int kind, int amount)
 {
-    counters[size_t(kind)] += amount;
+    const long long wanted = static_cast<long long>(counters[size_t(kind)]) + amount;
+    const int held = int(std::clamp<long long>(wanted, kMinCounter, kMaxCounter));
+    if (held != wanted)
+        Xal::Info("%s: %lld is outside %d..%d; the counter stays at %d", kResourceNames[kind], wanted, kMinCounter,
+                  kMaxCounter, held);
+    counters[size_t(kind)] = held;
     if (tasks) tasks->CompleteTask(kGoalKinds[kind], amount);
     ShowCounter(kind, true);
     if (refreshMarkers) refreshMarkers();

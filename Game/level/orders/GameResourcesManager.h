@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/scene/BaseObject.h"
+#include "Engine/scene/ObjectRef.h"
 
 #include <array>
 #include <functional>
@@ -22,6 +23,10 @@ class CGameTasks;
 class CGameResourcesManager : public Xal::CBaseObject {
 public:
     static constexpr int kKinds = 5;
+    // A counter's slot on the HUD holds six digits (or a minus and five); scripts and
+    // pick-ups keep the counters within this range, with a message when they would leave it.
+    static constexpr int kMaxCounter = 999999;
+    static constexpr int kMinCounter = -99999;
     static constexpr float kPulseGrowth = 0.2f;
     static constexpr float kPulseSeconds = 0.4f;
     static constexpr float kPopUpStagger = 0.5f;
@@ -61,9 +66,9 @@ private:
     void ShowCounter(int kind, bool pulse);
 
     CSceneVelkar* scene = nullptr;
-    CGameTasks* tasks = nullptr;
+    Xal::CObjectRef<CGameTasks> tasks;
     std::array<int, kKinds> counters{};
-    std::array<Xal::CLabelObject*, kKinds> labels{};
+    std::array<Xal::CObjectRef<Xal::CLabelObject>, kKinds> labels{}; // HUD labels a script may remove
     float baseScale = 1.0f;
     std::map<std::pair<int, int>, std::pair<Watch, int>> watches;
     std::map<const Xal::CBaseObject*, float> popUpDelays;

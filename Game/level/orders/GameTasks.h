@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/scene/BaseObject.h"
+#include "Game/level/common/GoalKinds.h"
 
 #include <optional>
 #include <string>
@@ -14,21 +15,6 @@ class CLabelObject;
 namespace velkar {
 
 class CSceneVelkar;
-
-// The goal kinds scripts and game code credit.
-enum TaskKind {
-    kTaskFood = 1,
-    kTaskWood = 2,
-    kTaskCleanRoad = 3,
-    kTaskRepairSawmill = 4,
-    kTaskRepairBakery = 5,
-    kTaskRepairStoneMine = 6,
-    kTaskGold = 7,
-    kTaskFirstMine = 8,
-    kTaskUserDefined = 9,
-    kTaskStone = 10,
-    kTaskIron = 11,
-};
 
 // "GameTasks" ("g_GameTasks"): the level's goals, shown as one row of lines in the goal
 // panel; the level ends when the last one is met.

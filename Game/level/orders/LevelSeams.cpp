@@ -4,11 +4,18 @@
 #include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/orders/GameTasks.h"
 #include "Game/level/orders/LevelServices.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/workers/Worker.h"
+#include "Game/level/houses/ElevatorHouse.h"
 #include "Game/level/houses/GuardsmanHouse.h"
 #include "Game/level/houses/WorkerHouses.h"
 
 namespace velkar {
+
+CLevelEconomy::CLevelEconomy(CLevelServices& services, CGameResourcesManager* resources, CGameTasks* tasks)
+    : services(services), resources(resources), tasks(tasks)
+{
+}
 
 int CLevelEconomy::GetResource(int kind) const { return resources ? resources->Get(kind) : ILevelEconomy::GetResource(kind); }
 
@@ -30,6 +37,11 @@ void CLevelEconomy::CreditCleanRoad()
     if (tasks) tasks->CompleteTask(kTaskCleanRoad, 1);
 }
 
+void CLevelEconomy::CreditGoal(int kind, int amount)
+{
+    if (tasks) tasks->CompleteTask(kind, amount);
+}
+
 void CLevelEconomy::PlaceOrder(CBasePathObject& object, int kind) { services.PlaceOrder(object, kind); }
 
 float CLevelWorkerWorld::WorkDuration(const CBasePathObject& object) const { return object.GetWorkDuration(); }
@@ -49,5 +61,30 @@ void CLevelWorkerWorld::FaceTowerGuardTo(CBasePathObject& tower, const CPerson& 
 }
 
 void CLevelWorkerWorld::OnWorkerHome(CWorker& worker) { ShowWorkerAtHome(worker, true); }
+
+int CLevelWorkerWorld::MainHouseLevel() const
+{
+    const auto* house = dynamic_cast<const CBaseHouseObject*>(services.Scene().GetMainHouse());
+    return house ? house->GetLevel() : 0;
+}
+
+float CLevelWorkerWorld::WalkTimeFactor() const { return services.Scene().WalkTimeFactor(); }
+
+int CLevelWorkerWorld::MainHousePoint() const
+{
+    const CBasePathObject* house = services.Scene().GetMainHouse();
+    return house ? house->GetPoint() : -1;
+}
+
+void CLevelWorkerWorld::OnCelebrated() { services.Scene().SetWinPending(); }
+
+bool CLevelWorkerWorld::IsLevelPaused() const { return services.Scene().IsPaused(); }
+
+std::vector<CWorker*> CLevelWorkerWorld::Workers() const { return services.Scene().Workers(); }
+
+bool CLevelWorkerWorld::RequestLift(CBasePathObject& elevator, CPerson& person, bool up, int destination)
+{
+    return CElevatorHouseObject::TakeRequest(elevator, person, up, destination);
+}
 
 } // namespace velkar

@@ -3,6 +3,7 @@
 // The economy and worker seams as a loaded level answers them: counters and goals from the
 // level's managers, orders through its queue.
 
+#include "Engine/scene/ObjectRef.h"
 #include "Game/level/workers/WorkerWorld.h"
 #include "Game/level/objects/LevelEconomy.h"
 
@@ -14,21 +15,20 @@ class CLevelServices;
 
 class CLevelEconomy : public ILevelEconomy {
 public:
-    CLevelEconomy(CLevelServices& services, CGameResourcesManager* resources, CGameTasks* tasks)
-        : services(services), resources(resources), tasks(tasks)
-    {
-    }
+    CLevelEconomy(CLevelServices& services, CGameResourcesManager* resources, CGameTasks* tasks);
 
     int GetResource(int kind) const override;
     void AddResource(int kind, int amount) override;
     void ShowPopup(CBasePathObject& object, const SResourceCount& entry, int amount) override;
     void CreditCleanRoad() override;
+    void CreditGoal(int kind, int amount) override;
     void PlaceOrder(CBasePathObject& object, int kind) override;
 
 private:
     CLevelServices& services;
-    CGameResourcesManager* resources;
-    CGameTasks* tasks;
+    // Children of the level scene, which a script may remove.
+    Xal::CObjectRef<CGameResourcesManager> resources;
+    Xal::CObjectRef<CGameTasks> tasks;
 };
 
 class CLevelWorkerWorld : public IWorkerWorld {
@@ -42,6 +42,13 @@ public:
     void DamageHouse(CBasePathObject& house) override;
     void FaceTowerGuardTo(CBasePathObject& tower, const CPerson& valdor) override;
     void OnWorkerHome(CWorker& worker) override;
+    int MainHouseLevel() const override;
+    float WalkTimeFactor() const override;
+    int MainHousePoint() const override;
+    void OnCelebrated() override;
+    bool IsLevelPaused() const override;
+    std::vector<CWorker*> Workers() const override;
+    bool RequestLift(CBasePathObject& elevator, CPerson& person, bool up, int destination) override;
 
 private:
     CLevelServices& services;

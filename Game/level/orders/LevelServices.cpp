@@ -17,7 +17,6 @@
 #include "Game/level/objects/DescriptionManager.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace velkar {
 
@@ -44,29 +43,16 @@ Xal::Vector Mouse() { return Xal::HasEngine() ? Xal::GetEngine().input.mouse : X
 
 } // namespace
 
-CLevelServices::CLevelServices(CSceneVelkar& scene) : scene(scene), orders(*this) {}
-
-CLevelServices::~CLevelServices()
+CLevelServices::CLevelServices(CSceneVelkar& scene, ILevelEconomy* lentEconomy, IWorkerWorld* lentWorkerWorld)
+    : scene(scene), orders(*this)
 {
-    if (economyInstalled && Economy().get() == economyInstalled) Economy() = std::make_unique<ILevelEconomy>();
-    if (workerWorldInstalled && &WorkerWorld() == workerWorldInstalled) SetWorkerWorld(nullptr);
+    if (!lentEconomy) ownEconomy = std::make_unique<CLevelEconomy>(*this, scene.GetResources(), scene.GetGameTasks());
+    if (!lentWorkerWorld) ownWorkerWorld = std::make_unique<CLevelWorkerWorld>(*this);
+    economy = lentEconomy ? lentEconomy : ownEconomy.get();
+    workerWorld = lentWorkerWorld ? lentWorkerWorld : ownWorkerWorld.get();
 }
 
-void CLevelServices::Install()
-{
-    // A seam somebody else filled (a test's own economy) is left to them; the one of a level
-    // that is closing (the next level opens before it is destroyed) is taken over.
-    const ILevelEconomy& economy = *Economy();
-    if (typeid(economy) == typeid(ILevelEconomy) || typeid(economy) == typeid(CLevelEconomy)) {
-        Economy() = std::make_unique<CLevelEconomy>(*this, scene.GetResources(), scene.GetGameTasks());
-        economyInstalled = Economy().get();
-    }
-    const IWorkerWorld& workerWorld = WorkerWorld();
-    if (typeid(workerWorld) == typeid(IWorkerWorld) || typeid(workerWorld) == typeid(CLevelWorkerWorld)) {
-        SetWorkerWorld(std::make_unique<CLevelWorkerWorld>(*this));
-        workerWorldInstalled = &WorkerWorld();
-    }
-}
+CLevelServices::~CLevelServices() = default;
 
 const char* CLevelServices::RefusalName(OrderRefusal why)
 {
@@ -131,9 +117,7 @@ void CLevelServices::DropRemovedObjects()
         if (!order->IsAlive()) removed.push_back(object);
     if (removed.empty()) return;
     // Routes must not see them any more, before any worker is sent elsewhere.
-    std::erase_if(scene.Roads().objects, [&removed](const CBasePathObject* each) {
-        return std::find(removed.begin(), removed.end(), each) != removed.end();
-    });
+    scene.Roads().ForgetObjects(removed);
     for (const CBasePathObject* gone : removed) {
         CPathOrderObject& object = *objects[gone];
         if (orders.IsQueued(object)) {
@@ -154,8 +138,26 @@ void CLevelServices::DropRemovedObjects()
     }
 }
 
+void CLevelServices::DropRemovedWorkers()
+{
+    for (auto hand = hands.begin(); hand != hands.end();) {
+        if (hand->second->IsAlive()) {
+            ++hand;
+            continue;
+        }
+        const IOrderWorker* gone = hand->second.get();
+        std::vector<const IOrderObject*> served;
+        for (const auto& entry : orders.Entries())
+            if (entry->worker == gone) served.push_back(entry->object);
+        for (const IOrderObject* object : served) orders.RemoveEntry(*object);
+        jobs.erase(hand->first);
+        hand = hands.erase(hand);
+    }
+}
+
 void CLevelServices::Update()
 {
+    DropRemovedWorkers();
     DropRemovedObjects();
     if (!scene.IsLevelFinished()) {
         orders.Update();
@@ -242,7 +244,7 @@ int CLevelServices::PointType(int point) const
     return graph.IsPoint(point) ? graph.Point(point).additionalType : 0;
 }
 
-bool CLevelServices::HasBoat() const { return Economy()->GetInventoryCount("boat") >= 1; }
+bool CLevelServices::HasBoat() const { return economy->GetInventoryCount("boat") >= 1; }
 
 void CLevelServices::Refuse(OrderRefusal why, IOrderObject& object, const std::vector<std::string>&)
 {

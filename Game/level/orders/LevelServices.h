@@ -22,8 +22,8 @@ class CWorker;
 class CWorkerOrderHand;
 
 // The level's order queue connected to the level's own road objects, workers, counters,
-// goals and description panel. While it lives, the process's economy and worker seams
-// (Economy(), WorkerWorld()) answer from this level; it puts the stand-ins back when it goes.
+// goals and description panel, and the economy and worker world the level hands to its
+// objects and workers. Owned by the level scene, so two levels alive at once never share them.
 class CLevelServices : public IOrderWorld {
 public:
     static constexpr const char* kArrowTexture = "images/hud/arrow_apply.png";
@@ -33,11 +33,14 @@ public:
     // An arrow on a guardsman (order kind 9) rides on him at this offset.
     static constexpr float kPersonArrowY = 9.0f;
 
-    explicit CLevelServices(CSceneVelkar& scene);
+    // A test or tool may lend its own economy or worker world in place of the level's.
+    explicit CLevelServices(CSceneVelkar& scene, ILevelEconomy* lentEconomy = nullptr,
+                            IWorkerWorld* lentWorkerWorld = nullptr);
     ~CLevelServices() override;
 
-    // Routes the economy and worker seams that hold their stand-ins to this level.
-    void Install();
+    CSceneVelkar& Scene() const { return scene; }
+    ILevelEconomy& Economy() const { return *economy; }
+    IWorkerWorld& WorkerWorld() const { return *workerWorld; }
 
     // A road object of the level: the queue learns when a script removes it.
     void Track(CBasePathObject& object);
@@ -82,6 +85,8 @@ private:
     // A hand took an order: the worker's previous order, if any, is over.
     void OnJobStarted(CWorker& worker, CPathOrderObject& object);
     void DropRemovedObjects();
+    // Forgets the hands, jobs and orders of workers a script removed.
+    void DropRemovedWorkers();
 
     CSceneVelkar& scene;
     CGameActionManager orders;
@@ -91,10 +96,10 @@ private:
     std::map<const SOrderEntry*, SArrow> arrows;
     std::map<std::string, int> refusals;
     int placed = 0;
-    // What this level put into the seams (a level opened before this one is destroyed
-    // installs its own, which this one then leaves alone).
-    const ILevelEconomy* economyInstalled = nullptr;
-    const IWorkerWorld* workerWorldInstalled = nullptr;
+    std::unique_ptr<ILevelEconomy> ownEconomy;
+    std::unique_ptr<IWorkerWorld> ownWorkerWorld;
+    ILevelEconomy* economy = nullptr;
+    IWorkerWorld* workerWorld = nullptr;
 };
 
 } // namespace velkar

@@ -37,6 +37,11 @@ void CPathOrderObject::RunOwnClick()
     object.GiveRewards();
 }
 
+CWorkerOrderHand::CWorkerOrderHand(CWorker& worker, CLevelServices& services)
+    : worker(worker), services(services), alive(worker.LifeSignal().Watch())
+{
+}
+
 int CWorkerOrderHand::GetWorkerType() const { return worker.GetWorkerType(); }
 
 void CWorkerOrderHand::SpeakVoice() { worker.SayOrderVoice(); }

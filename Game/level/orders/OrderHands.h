@@ -36,17 +36,20 @@ private:
 
 class CWorkerOrderHand : public IOrderWorker {
 public:
-    CWorkerOrderHand(CWorker& worker, CLevelServices& services) : worker(worker), services(services) {}
+    CWorkerOrderHand(CWorker& worker, CLevelServices& services);
 
     int GetWorkerType() const override;
     void SpeakVoice() override;
     void StartJob(int job, IOrderObject& target, SOrderEntry& entry) override;
 
     CWorker& Worker() const { return worker; }
+    // False once a script removed the worker (with its layer, say).
+    bool IsAlive() const { return *alive; }
 
 private:
     CWorker& worker;
     CLevelServices& services;
+    std::shared_ptr<const bool> alive;
 };
 
 } // namespace velkar

@@ -4,6 +4,7 @@
 #include "Game/level/roads/RouteFinder.h"
 
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,9 +35,18 @@ public:
     int GetPointByAlias(const std::string& alias) const;
     bool IsElevatorPoint(int point) const;
 
+    // A road object of the level. Only objects of the level file block routes; goods and
+    // crops that appear during play stand beside the road.
+    void AddObject(CBasePathObject& object, bool blocksRoutes);
+    // Objects a script removed: neither listed nor blocking any more.
+    void ForgetObjects(const std::vector<const CBasePathObject*>& removed);
+    // The objects, less any a script has deleted since the last look.
+    const std::vector<CBasePathObject*>& LiveObjects() const;
+
     CRoadGraph graph;
-    // Every object of the level, in file order (owned by the scene tree).
-    std::vector<CBasePathObject*> objects;
+    // Every object of the level: the file's in file order, then those placed during play
+    // (owned by the scene tree). Pruned of deleted objects when read through LiveObjects.
+    mutable std::vector<CBasePathObject*> objects;
     std::map<std::string, int> pointAliases;
     std::vector<int> elevatorPoints;
     // True while route finding must ignore obstacles (a cheat key).
@@ -44,7 +54,12 @@ public:
 
 private:
     SRouteState state;
-    std::vector<CBasePathObject*> blockers; // per point, rebuilt by each search
+    void Prune(const std::vector<const CBasePathObject*>& removed) const;
+
+    mutable std::vector<CBasePathObject*> routeBlocking; // the level file's objects
+    // Whether each object (by address) still lives: a script may delete one at any moment.
+    mutable std::vector<std::pair<const CBasePathObject*, std::shared_ptr<const bool>>> alive;
+    std::vector<CBasePathObject*> blockers;      // per point, rebuilt by each search
 };
 
 } // namespace velkar

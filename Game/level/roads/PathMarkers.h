@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/core/Types.h"
+#include "Engine/scene/GraphicsObject.h"
+#include "Engine/scene/ObjectRef.h"
 #include "Game/level/roads/RoadGraph.h"
 
 #include <array>
@@ -52,7 +54,7 @@ public:
 private:
     struct SEntry {
         bool inUse = false;
-        Xal::CGraphicsObject* image = nullptr;
+        Xal::CObjectRef<Xal::CGraphicsObject> image; // a script may remove the layer
     };
     static void Free(void* entry, void*);
 

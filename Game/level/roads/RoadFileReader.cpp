@@ -3,7 +3,9 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/XmlAttributes.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <pugixml.hpp>
 #include <set>
 
@@ -11,8 +13,12 @@ namespace velkar {
 
 namespace {
 
-// A number attribute; missing reads 0, text that starts with no number reads 0 and is
-// reported.
+// Road points lie on the level's picture, a few screens at most: a coordinate beyond this is
+// a typo or a hostile file, and would send workers (and their picture names) out of range.
+constexpr float kMaxCoordinate = 100000.0f;
+
+// A number attribute; missing reads 0. Text that starts with no number, or a value that is
+// not finite or out of range, reads 0 and is reported with the point.
 float Coordinate(const pugi::xml_node& point, const char* name, const std::string& fileName, size_t index)
 {
     const char* text = point.attribute(name).value();
@@ -23,7 +29,25 @@ float Coordinate(const pugi::xml_node& point, const char* name, const std::strin
         Xal::Info("%s: point %zu: %s=\"%s\" is not a number; 0 is used", fileName.c_str(), index, name, text);
         return 0.0f;
     }
+    if (!std::isfinite(value) || std::fabs(value) > kMaxCoordinate) {
+        Xal::Info("%s: point %zu: %s=\"%s\" is not a coordinate between -%g and %g; 0 is used", fileName.c_str(),
+                  index, name, text, double(kMaxCoordinate), double(kMaxCoordinate));
+        return 0.0f;
+    }
     return value;
+}
+
+// A pair's end as written, when it is a whole decimal number.
+bool ReadEnd(const pugi::xml_node& pair, const char* name, int& point)
+{
+    const char* text = pair.attribute(name).value();
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (!*text || end == text || *end || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max())
+        return false;
+    point = int(value);
+    return true;
 }
 
 // The "id" as written, when it is a decimal number.
@@ -65,9 +89,11 @@ void ReadPairs(const pugi::xml_node& list, const std::string& fileName, CRoadGra
 {
     size_t index = 0;
     for (pugi::xml_node node = list.child("pair"); node; node = node.next_sibling("pair"), ++index) {
-        const int p1 = Xal::Attr::Int(node, "p1");
-        const int p2 = Xal::Attr::Int(node, "p2");
-        if (!graph.IsPoint(p1) || !graph.IsPoint(p2))
+        int p1 = -1, p2 = -1;
+        if (!ReadEnd(node, "p1", p1) || !ReadEnd(node, "p2", p2))
+            Xal::Info("%s: pair %zu: p1=\"%s\" p2=\"%s\" do not both name a point by number; pair skipped",
+                      fileName.c_str(), index, node.attribute("p1").value(), node.attribute("p2").value());
+        else if (!graph.IsPoint(p1) || !graph.IsPoint(p2))
             Xal::Info("%s: pair %zu joins points %d and %d, but there are %zu points; pair skipped", fileName.c_str(),
                       index, p1, p2, graph.PointCount());
         else if (p1 == p2)

@@ -6,11 +6,16 @@
 #include "Engine/scene/SliderObject.h"
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/script/GameLuaHelper.h"
+#include "Game/level/script/ScriptClasses.h"
+#include "Game/level/objects/PathObjectFactory.h"
+#include "Game/level/scene/PathObjectCatalogue.h"
 #include "Game/level/scene/LevelEndWatch.h"
 #include "Game/level/common/LevelParts.h"
 #include "Game/level/orders/LevelServices.h"
 #include "Game/level/common/Sequence.h"
 #include "Game/level/workers/Worker.h"
+
+#include <algorithm>
 
 namespace velkar {
 
@@ -31,6 +36,8 @@ float& LevelPlayTime()
 
 CSceneVelkar::CSceneVelkar(std::string name) : CBaseScene(std::move(name))
 {
+    static const bool catalogued = (RegisterPathObjectTypes(CPathObjectFactory::Instance()), true);
+    (void)catalogued;
     roads.ignoreObstacles = [this] {
         // Holding "S" with cheats on lets routes pass obstacles.
         return Cheats() && Xal::GetEngine().input.keys['S'] != 0;
@@ -40,6 +47,34 @@ CSceneVelkar::CSceneVelkar(std::string name) : CBaseScene(std::move(name))
 CSceneVelkar::~CSceneVelkar()
 {
     if (current == this) current = nullptr;
+    // The level's objects and persons use its services: they go first.
+    RemoveAllChilds();
+}
+
+ILevelEconomy* CSceneVelkar::GetEconomy() const { return services ? &services->Economy() : nullptr; }
+
+IWorkerWorld* CSceneVelkar::GetWorkerWorld() const { return services ? &services->WorkerWorld() : nullptr; }
+
+ITutorialHints* CSceneVelkar::TutorialHints() const { return scriptHelper ? &scriptHelper->Tutorial() : nullptr; }
+
+bool CSceneVelkar::IsOrdered(const CBasePathObject& object) const { return services && services->IsQueued(object); }
+
+void CSceneVelkar::AdoptWorker(CWorker* worker)
+{
+    worker->SetWorld(GetWorkerWorld());
+    workerRefs.emplace_back(worker);
+    workers.push_back(worker);
+}
+
+const std::vector<CWorker*>& CSceneVelkar::Workers() const
+{
+    if (workers.size() != workerRefs.size() ||
+        std::any_of(workerRefs.begin(), workerRefs.end(), [](const auto& ref) { return ref.Get() == nullptr; })) {
+        workers.clear();
+        for (const auto& ref : workerRefs)
+            if (CWorker* worker = ref.Get()) workers.push_back(worker);
+    }
+    return workers;
 }
 
 CSceneVelkar* CSceneVelkar::Current() { return current; }
@@ -54,8 +89,8 @@ bool CSceneVelkar::Cheats() const
 void CSceneVelkar::OnShow()
 {
     current = this;
-    ForgetLevel();
     RemoveAllChilds();
+    ForgetLevel();
     timeSlider = nullptr;
     waitingForStart = false;
     paused = true;
@@ -164,8 +199,9 @@ void CSceneVelkar::StartLevelEnd()
 void CSceneVelkar::SendWorkersToTheEnd()
 {
     endWalkPending = false;
-    for (size_t i = 0; i < workers.size(); ++i) {
-        CWorker* worker = workers[i];
+    const std::vector<CWorker*>& living = Workers();
+    for (size_t i = 0; i < living.size(); ++i) {
+        CWorker* worker = living[i];
         if (worker->GetJob() == CWorker::Locked) continue;
         if (i > 0 && (level == 16 || level == 26)) continue;
         worker->GoToPoint(endPoint);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/scene/BaseScene.h"
+#include "Engine/scene/ObjectRef.h"
 #include "Game/level/roads/LevelRoads.h"
 #include "Game/level/roads/PathMarkers.h"
 
@@ -22,6 +23,9 @@ class CGameResourcesManager;
 class CGameTasks;
 class CLevelServices;
 class CWorker;
+class ILevelEconomy;
+class ITutorialHints;
+class IWorkerWorld;
 
 // The total play time of the level being played, in seconds: reset when the player starts
 // the level, shown by "level_time_label".
@@ -94,6 +98,8 @@ public:
     // The last goal is done: the level clock stops and the workers walk to the end point.
     void StartLevelEnd();
     bool IsEndWalkPending() const { return endWalkPending; }
+    // Whether a modal window over the level (pause, new trophy) holds its clocks and orders.
+    bool IsHeldByWindow() const;
     // Restarts the level after the next draw pass.
     void RequestRestart() { restartRequested = true; }
     // Set by a worker when the last goal is reached; the next update opens the win window.
@@ -129,19 +135,34 @@ public:
     int GetEndPoint() const { return endPoint; }
     const std::string& GetStartupScript() const { return startupScript; }
     Xal::CBaseObject* GetSortable() const { return sortable; }
-    const std::vector<CWorker*>& Workers() const { return workers; }
+    // The level's workers that still live (a script may have removed some with their layer).
+    const std::vector<CWorker*>& Workers() const;
     // A worker a house made (dwarf, taxers, valdors, thief) joins the level's workers.
-    void AdoptWorker(CWorker* worker) { workers.push_back(worker); }
-    const std::vector<CBasePathObject*>& Objects() const { return roads.objects; }
-    // An object that appears on the roads during play (goods, crops): routes see it and
-    // the player can order it.
-    void AddRoadObject(CBasePathObject& object);
+    void AdoptWorker(CWorker* worker);
+    const std::vector<CBasePathObject*>& Objects() const { return roads.LiveObjects(); }
+    // An object of the level: the file's block routes; those that appear during play (goods,
+    // crops) do not. The player can order both.
+    void AddRoadObject(CBasePathObject& object, bool fromLevelFile = false);
     CBasePathObject* GetMainHouse() const { return mainHouse; }
     CGameLuaHelper* GetScriptHelper() const { return scriptHelper.get(); }
+    // The tutorial's hints, or none before a level is loaded.
+    ITutorialHints* TutorialHints() const;
+    // Whether the order queue holds an order on the object.
+    bool IsOrdered(const CBasePathObject& object) const;
     CGameTasks* GetGameTasks() const { return tasks; }
     CGameResourcesManager* GetResources() const { return resources; }
     // The order queue and the seams of the level being played, or none.
     CLevelServices* GetServices() const { return services.get(); }
+    // The economy the level's objects use and the world its persons walk in, or none before
+    // a level is loaded.
+    ILevelEconomy* GetEconomy() const;
+    IWorkerWorld* GetWorkerWorld() const;
+    // Levels loaded from now on in this scene use these in place of their own (tests).
+    void LendServices(ILevelEconomy* economy, IWorkerWorld* workerWorld)
+    {
+        lentEconomy = economy;
+        lentWorkerWorld = workerWorld;
+    }
 
 private:
     void ReadClimate();
@@ -152,7 +173,7 @@ private:
     void LoadObjects(const pugi::xml_node& document, const std::string& path);
     void CreateWorkers();
     // A level whose main house is not an object of the game yet: its workers live on its point.
-    void HomeWorkersAt(int point);
+    void HomeWorkersAt(int point, bool report = true);
     void ForgetLevel();
     void SendWorkersToTheEnd();
     void AdvanceClocks(float dt);
@@ -170,7 +191,7 @@ private:
     int level = 1;
     float levelTime = kDefaultLevelTime;
     float elapsedTime = 0.0f;
-    Xal::CSliderObject* timeSlider = nullptr;
+    Xal::CObjectRef<Xal::CSliderObject> timeSlider;
     std::string climate;
     std::string startupScript;
     bool paused = true;
@@ -180,23 +201,29 @@ private:
     bool restartRequested = false;
     bool winPending = false;
     bool endWalkPending = false;
+    bool homed = false; // the workers were given a home point
     int endPoint = -1;
     float startTimer = 0.0f;
     float minuteTimer = 0.0f;
 
-    Xal::CBaseObject* bonusManager = nullptr;
-    Xal::CBaseObject* tutorial = nullptr;
-    Xal::CBaseObject* gameUpdater = nullptr;
-    Xal::CBaseObject* pausable = nullptr;
-    Xal::CBaseObject* sortable = nullptr;
+    // Children a script may remove: each reads as null once it is gone.
+    Xal::CObjectRef<Xal::CBaseObject> bonusManager;
+    Xal::CObjectRef<Xal::CBaseObject> tutorial;
+    Xal::CObjectRef<Xal::CBaseObject> gameUpdater;
+    Xal::CObjectRef<Xal::CBaseObject> pausable;
+    Xal::CObjectRef<Xal::CBaseObject> sortable;
     std::unique_ptr<CGameLuaHelper> scriptHelper;
-    CGameTasks* tasks = nullptr;                 // child of the scene
-    CGameResourcesManager* resources = nullptr;  // child of the scene
+    Xal::CObjectRef<CGameTasks> tasks;                // child of the scene
+    Xal::CObjectRef<CGameResourcesManager> resources; // child of the scene
     std::unique_ptr<CLevelServices> services;
+    ILevelEconomy* lentEconomy = nullptr;
+    IWorkerWorld* lentWorkerWorld = nullptr;
 
     CLevelRoads roads;
-    std::vector<CWorker*> workers; // children of "sortable"
-    CBasePathObject* mainHouse = nullptr;
+    // Children of "sortable"; the list is pruned of the deleted when read.
+    std::vector<Xal::CObjectRef<CWorker>> workerRefs;
+    mutable std::vector<CWorker*> workers;
+    Xal::CObjectRef<CBasePathObject> mainHouse;
     CPathMarkers pathMarkers;
     std::vector<std::pair<GamePoint, std::string>> thiefPoints;
     std::deque<GamePoint> tiredPoints;

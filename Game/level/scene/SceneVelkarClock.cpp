@@ -6,6 +6,7 @@
 #include "Engine/core/Engine.h"
 #include "Engine/core/Utf.h"
 #include "Engine/scene/SliderObject.h"
+#include "Engine/scene/WindowObject.h"
 #include "Engine/text/LabelObject.h"
 #include "Game/level/common/LevelParts.h"
 #include "Game/level/orders/LevelServices.h"
@@ -71,8 +72,12 @@ int CSceneVelkar::Update()
 {
     const int result = CBaseScene::Update();
     if (IsDestroyed()) return result;
-    if (endWalkPending) SendWorkersToTheEnd();
     if (paused) return result;
+    // A goal met while the level loads waits for the player's start.
+    if (endWalkPending) SendWorkersToTheEnd();
+    // A modal window over the level (pause, new trophy) holds everything below it: the
+    // workers, and so the clocks and the orders too.
+    if (IsHeldByWindow()) return result;
     if (pausable) {
         pausable->SetVisible(true);
         pausable->Update();
@@ -88,6 +93,15 @@ int CSceneVelkar::Update()
         AddChild(later);
     }
     return result;
+}
+
+bool CSceneVelkar::IsHeldByWindow() const
+{
+    for (size_t i = 0; i < ChildCount(); ++i) {
+        const auto* window = dynamic_cast<const Xal::CWindowObject*>(ChildAt(i));
+        if (window && window->IsModal() && window->IsVisible() && !window->IsDestroyed()) return true;
+    }
+    return false;
 }
 
 void CSceneVelkar::AdvanceClocks(float dt)

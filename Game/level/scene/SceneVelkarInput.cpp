@@ -3,10 +3,19 @@
 #include "Engine/core/Engine.h"
 #include "Engine/files/ResourceManager.h"
 #include "Game/level/common/LevelParts.h"
+#include "Game/level/objects/ResourceCount.h"
+#include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/workers/Worker.h"
 
 namespace velkar {
+
+namespace {
+
+// What the "M" cheat key adds to each resource.
+constexpr int kCheatResources = 500;
+
+} // namespace
 
 namespace {
 
@@ -67,6 +76,10 @@ void CSceneVelkar::HandleCheatKey(int key)
     case 'I':
         LevelParts().windows->OpenCraftWindow(*this);
         break;
+    case 'M': // 500 of each resource, credited and watched like any gain
+        if (resources)
+            for (int kind = kFood; kind <= kGold; ++kind) resources->Add(kind, kCheatResources);
+        break;
     case 'U':
         ShowWinWindow();
         break;
@@ -93,11 +106,16 @@ int CSceneVelkar::Draw()
 void CSceneVelkar::HandleHeldCheatKeys()
 {
     const Xal::CInputState& input = Xal::GetEngine().input;
-    if (input.keys['P'] && !workers.empty() && sortable) {
-        // The mouse in the space of the layer the workers walk in.
-        const Xal::Vector origin = sortable->GetWorldTransform().position;
-        workers.front()->PlaceOnRoute(input.mouse - origin);
-    }
+    if (!sortable) return;
+    // The mouse in the space of the layer the workers walk in.
+    const Xal::Vector mouse = input.mouse - sortable->GetWorldTransform().position;
+    if (input.keys['P'] && !Workers().empty()) Workers().front()->PlaceOnRoute(mouse);
+    if (input.keys['D'])
+        for (CWorker* worker : Workers())
+            if (worker->GetWorkerType() == kDwarf) {
+                worker->PlaceOnRoute(mouse);
+                break;
+            }
 }
 
 } // namespace velkar

@@ -16,6 +16,7 @@
 #include "Game/level/objects/PathObjectFactory.h"
 #include "Game/level/roads/RoadFileReader.h"
 #include "Game/level/scene/SceneVelkar.h"
+#include "Game/level/houses/BaseHouseObject.h"
 #include "Game/level/common/Sequence.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/objects/DescriptionManager.h"
@@ -62,6 +63,8 @@ void CSceneVelkar::ForgetLevel()
 {
     roads.Clear();
     workers.clear();
+    workerRefs.clear();
+    homed = false;
     thiefPoints.clear();
     housesUnderAttack.clear();
     tiredPoints.clear();
@@ -122,8 +125,8 @@ void CSceneVelkar::LoadLevel()
     if (!Xal::HasEngine()) return;
     Xal::CEngine& engine = Xal::GetEngine();
     current = this;
-    ForgetLevel();
     RemoveAllChilds();
+    ForgetLevel();
     levelFinished = false;
     waitingForStart = false;
     winPending = false;
@@ -190,20 +193,23 @@ void CSceneVelkar::LoadLevel()
 
 void CSceneVelkar::BuildManagers()
 {
-    Xal::CBaseObject* descriptions = GetChild("description_container", true);
-    (descriptions ? *descriptions : *this).AddChild(new CObjectDescriptionManager());
     auto* goals = new CGameTasks(this);
     AddChild(goals);
     tasks = goals;
     resources = new CGameResourcesManager(this, goals);
     AddChild(resources);
-    services = std::make_unique<CLevelServices>(*this);
-    services->Install();
+    // Every change of the counters may make an upgrade affordable.
+    resources->SetHouseMarkerRefresh(&CBaseHouseObject::RefreshAllMarkers);
+    services = std::make_unique<CLevelServices>(*this, lentEconomy, lentWorkerWorld);
+    auto* panel = new CObjectDescriptionManager();
+    panel->SetEconomy(&services->Economy());
+    Xal::CBaseObject* descriptions = GetChild("description_container", true);
+    (descriptions ? *descriptions : *this).AddChild(panel);
     AddManager(*this, "Booster Manager")->SetLayer(kManagerLayer);
     scriptHelper = std::make_unique<CGameLuaHelper>(*this);
     Xal::CScriptManager& scripts = Xal::GetEngine().scripts;
-    scripts.SetGlobal("g_GameTasks", tasks);
-    scripts.SetGlobal("g_GameResources", resources);
+    scripts.SetGlobal("g_GameTasks", tasks.Get());
+    scripts.SetGlobal("g_GameResources", resources.Get());
 }
 
 void CSceneVelkar::LoadLevelArt()
@@ -224,6 +230,7 @@ void CSceneVelkar::CreateWorkers()
 {
     for (int type = 0; type < 4; ++type) {
         auto* worker = new CWorker("Worker", &roads);
+        worker->SetWorld(GetWorkerWorld());
         worker->SetType(type);
         if (type > 0 && level != kLastLevel) {
             worker->SetJob(CWorker::Locked);
@@ -233,8 +240,8 @@ void CSceneVelkar::CreateWorkers()
             worker->SetJob(CWorker::Hidden);
             worker->SetVisible(false);
         }
-        workers.push_back(worker);
-        if (sortable) sortable->AddChild(worker);
+        AdoptWorker(worker);
+        (sortable ? sortable.Get() : static_cast<Xal::CBaseObject*>(this))->AddChild(worker);
     }
 }
 
@@ -258,9 +265,17 @@ void CSceneVelkar::LoadRoadFile()
         engine.scripts.RunScript(nullptr, point.initScript);
     });
     LoadObjects(root, path);                                      // 5
+    if (!mainHouse && !homed) {
+        Xal::Info("%s: the level has no main house (an object with is_main=\"true\"), so its workers have no "
+                  "home; they stand on point 0",
+                  path.c_str());
+        if (roads.graph.IsPoint(0)) HomeWorkersAt(0, false);
+    }
     if (Xal::CBaseObject* dialog = GetChild("GameDialog", false)) dialog->SetLayer(kDialogLayer); // 6
     else AddManager(*this, "GameDialog")->SetLayer(kDialogLayer);
     if (!startupScript.empty()) engine.scripts.RunScript(this, startupScript);
+    if (tasks && tasks->Tasks().empty() && !levelFinished)
+        Xal::Info("Level %d has no goals (its startup script adds none): it can never be won", level);
     if (!LevelParts().windows->IsDialogRunning(*this)) ShowStartLabel();
 }
 
@@ -279,12 +294,13 @@ void CSceneVelkar::LoadObjects(const pugi::xml_node& document, const std::string
         object->SetId(type);
         object->SetResourceId(type);
         CBasePathObject* placed = object.get();
+        placed->SetEconomy(GetEconomy());
         placed->Load(element);
         if (!roads.graph.IsPoint(placed->GetPoint()))
             Xal::Info("%s: object \"%s\" stands on point %d, which does not exist", path.c_str(), placed->GetId().c_str(),
                       placed->GetPoint());
-        if (sortable) sortable->AddChild(object.release());
-        AddRoadObject(*placed);
+        (sortable ? sortable.Get() : static_cast<Xal::CBaseObject*>(this))->AddChild(object.release());
+        AddRoadObject(*placed, true);
         if (placed->GetCategory() == CBasePathObject::MainHouse && placed->IsMain()) {
             mainHouse = placed;
             HomeWorkersAt(placed->GetPoint());
@@ -292,16 +308,17 @@ void CSceneVelkar::LoadObjects(const pugi::xml_node& document, const std::string
     }
 }
 
-void CSceneVelkar::AddRoadObject(CBasePathObject& object)
+void CSceneVelkar::AddRoadObject(CBasePathObject& object, bool fromLevelFile)
 {
-    roads.objects.push_back(&object);
+    roads.AddObject(object, fromLevelFile);
     if (services) services->Track(object);
 }
 
-void CSceneVelkar::HomeWorkersAt(int point)
+void CSceneVelkar::HomeWorkersAt(int point, bool report)
 {
-    if (!mainHouse) Xal::Info("Level %d: the main house is not loaded; the workers live on road point %d", level, point);
-    for (CWorker* worker : workers) {
+    homed = true;
+    if (!mainHouse && report) Xal::Info("Level %d: the main house is not loaded; the workers live on road point %d", level, point);
+    for (CWorker* worker : Workers()) {
         if (!mainHouse && worker->GetWorkerType() <= kAramis) worker->SetHomePoint(point);
         worker->SetCurrentPoint(point);
         if (roads.graph.IsPoint(point)) worker->PlaceOnRoute(roads.graph.Point(point).position);

@@ -21,7 +21,7 @@
 namespace velkar {
 
 CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene)
-    : scene(scene), inventory(std::make_unique<CGameInventory>()), boosters(std::make_unique<CGameBoosterManager>()),
+    : scene(scene), inventory(std::make_unique<CGameInventory>(*scene.GetEconomy())), boosters(std::make_unique<CGameBoosterManager>()),
       dialog(std::make_unique<CGameDialog>()), tutorial(std::make_unique<CTutorialWindow>())
 {
     if (!Xal::HasEngine()) return;
@@ -92,6 +92,7 @@ CGuardian* CGameLuaHelper::GetGuardian(const std::string& name)
 {
     if (auto found = guardians.find(name); found != guardians.end()) return found->second;
     auto* guardian = new CGuardian(name, &scene.Roads());
+    guardian->SetWorld(scene.GetWorkerWorld());
     if (Xal::CBaseObject* sortable = scene.GetSortable()) sortable->AddChild(guardian);
     else scene.AddChild(guardian);
     guardians[name] = guardian;

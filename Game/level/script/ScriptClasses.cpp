@@ -8,13 +8,12 @@ namespace velkar {
 
 void CGameInventory::AddItem(const std::string& name, int count)
 {
-    Economy()->AddInventory(name, count);
-    Economy()->RefreshHouseMarkers();
+    economy.AddInventory(name, count);
+    economy.RefreshHouseMarkers();
 }
 
 SInventoryItem* CGameInventory::GetItem(const std::string& name, int count)
 {
-    ILevelEconomy& economy = *Economy();
     last.count = 0;
     if (economy.GetInventoryCount(name) < 1) {
         Xal::Info("No item '%s' in inventory!", name.c_str());
@@ -26,7 +25,7 @@ SInventoryItem* CGameInventory::GetItem(const std::string& name, int count)
     return &last;
 }
 
-int CGameInventory::GetItemCount(const std::string& name) { return Economy()->GetInventoryCount(name); }
+int CGameInventory::GetItemCount(const std::string& name) { return economy.GetInventoryCount(name); }
 
 void CTutorialWindow::ShowTutorial(int hint)
 {

@@ -8,6 +8,7 @@
 #include "Engine/core/Types.h"
 #include "Engine/scene/BaseObject.h"
 #include "Engine/scene/WindowObject.h"
+#include "Game/level/common/TutorialHints.h"
 
 #include <functional>
 #include <set>
@@ -19,6 +20,8 @@ class CCallbackLUAAction;
 
 namespace velkar {
 
+class ILevelEconomy;
+
 // What "GetItem" hands back: how many were taken.
 struct SInventoryItem {
     int count = 0;
@@ -27,6 +30,7 @@ struct SInventoryItem {
 // "g_GameInventory": the level's inventory, kept by the economy.
 class CGameInventory {
 public:
+    explicit CGameInventory(ILevelEconomy& economy) : economy(economy) {}
     virtual ~CGameInventory() = default;
     virtual void AddItem(const std::string& name, int count);
     // Takes count of the item when the inventory holds at least one, else reports it.
@@ -34,16 +38,16 @@ public:
     virtual int GetItemCount(const std::string& name);
 
 private:
+    ILevelEconomy& economy;
     SInventoryItem last;
 };
 
 // "g_Tutorial": the tutorial window.
-class CTutorialWindow : public Xal::CBaseObject {
+class CTutorialWindow : public Xal::CBaseObject, public ITutorialHints {
 public:
     CTutorialWindow() : CBaseObject("TutorialWindow") {}
-    virtual void ShowTutorial(int hint);
-    // Whether the hint has been shown (asked for) in this level.
-    virtual bool WasShown(int hint) const { return shownSteps.count(hint) != 0; }
+    void ShowTutorial(int hint) override;
+    bool WasShown(int hint) const override { return shownSteps.count(hint) != 0; }
 
 protected:
     std::set<int> shownSteps;

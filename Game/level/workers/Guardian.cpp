@@ -8,7 +8,6 @@
 #include "Engine/scene/Transform.h"
 #include "Game/level/roads/GamePoint.h"
 #include "Game/level/roads/LevelRoads.h"
-#include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/workers/WorkerWorld.h"
 
@@ -136,7 +135,7 @@ int CGuardian::WatchWorkers(const std::vector<CWorker*>& workers)
             continue;
         const Xal::Vector seen = Xal::DrawingMatrix(worker->GetWorldTransform()).Apply({});
         if (!Xal::PolygonContains(polygon.data(), polygon.size(), seen)) continue;
-        WorkerWorld().PlaySound("wave2_vision_cone_touch");
+        World().PlaySound("wave2_vision_cone_touch");
         worker->CancelJob(true);
         ++caught;
     }
@@ -154,8 +153,7 @@ int CGuardian::Update()
         SetColor(Xal::Color(uint8_t(255.0f * left), 255, 255, 255));
         if (fading >= fadeTime) fading = -1.0f;
     }
-    CSceneVelkar* scene = CSceneVelkar::Current();
-    if (active && scene && !scene->IsPaused()) WatchWorkers(scene->Workers());
+    if (active && !World().IsLevelPaused()) WatchWorkers(World().Workers());
     return result;
 }
 

@@ -2,7 +2,6 @@
 
 #include "Engine/core/Engine.h"
 #include "Game/level/roads/LevelRoads.h"
-#include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/workers/WorkerWorld.h"
 
 #include <algorithm>
@@ -15,6 +14,15 @@ CPerson::CPerson(std::string name, CLevelRoads* roads) : CBaseObject(std::move(n
 {
     if (Xal::HasEngine()) Xal::GetEngine().config.GetInt("person_angles", directions);
     if (directions <= 0) directions = 8;
+}
+
+CPerson::~CPerson() = default;
+
+IWorkerWorld& CPerson::World() const
+{
+    if (world) return *world;
+    if (!ownWorld) ownWorld = std::make_unique<IWorkerWorld>();
+    return *ownWorld;
 }
 
 void CPerson::SetMoveState(int value)
@@ -51,7 +59,7 @@ void CPerson::Resume()
 void CPerson::StartLift(CBasePathObject* elevator, int destination, bool up)
 {
     Pause();
-    if (elevator && WorkerWorld().RequestLift(*elevator, *this, up, destination)) return;
+    if (elevator && World().RequestLift(*elevator, *this, up, destination)) return;
     lift = {GetPosition(), up ? kLiftHeight : -kLiftHeight, 0.0f, destination};
     SetMoveState(RidingLift);
 }
@@ -90,6 +98,9 @@ void CPerson::GoToPoint(int p)
 
 void CPerson::NextWaypoint()
 {
+    // A new route's first segment starts where the person stands (beside its last job's
+    // object, say), not on the route's first point.
+    bool fromOwnPosition = routePos < 0;
     // A chain of segments shorter than the time left over is walked through in one call.
     for (;;) {
         ++routePos;
@@ -102,14 +113,18 @@ void CPerson::NextWaypoint()
             }
             currentPoint = point;
         }
-        if (size_t(routePos + 1) >= route.size()) {
-            Arrive();
-            return;
-        }
         const auto positionOf = [this](int point) {
             return roads && roads->graph.IsPoint(point) ? roads->graph.Point(point).position : GetPosition();
         };
-        segment.start = onRoute ? positionOf(currentPoint) : GetPosition();
+        if (size_t(routePos + 1) >= route.size()) {
+            // Leftover time may have carried the person through the last segments at once:
+            // it stands on the point it reached.
+            if (onRoute && route.size() >= 2) PlaceOnRoute(positionOf(currentPoint));
+            Arrive();
+            return;
+        }
+        segment.start = onRoute && !fromOwnPosition ? positionOf(currentPoint) : GetPosition();
+        fromOwnPosition = false;
         segment.direction = positionOf(route[size_t(routePos + 1)]) - segment.start;
         const float length = std::hypot(segment.direction.x, segment.direction.y);
         segment.duration = speed > 0.0f ? length / speed : 0.0f;
@@ -159,8 +174,7 @@ int CPerson::DirectionIndex(const Xal::Vector& direction, int count)
 
 float CPerson::WalkTimeFactor() const
 {
-    CSceneVelkar* scene = CSceneVelkar::Current();
-    return speedAffected && scene ? scene->WalkTimeFactor() : 1.0f;
+    return speedAffected ? World().WalkTimeFactor() : 1.0f;
 }
 
 } // namespace velkar

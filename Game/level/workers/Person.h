@@ -2,12 +2,14 @@
 
 #include "Engine/scene/BaseObject.h"
 
+#include <memory>
 #include <vector>
 
 namespace velkar {
 
 class CBasePathObject;
 class CLevelRoads;
+class IWorkerWorld;
 
 // Anything that walks on the roads: follows a route of road points at a constant speed,
 // point to point along straight segments, and faces one of N directions.
@@ -21,6 +23,7 @@ public:
     static constexpr int kNotStarted = -2;
 
     explicit CPerson(std::string name = "Person", CLevelRoads* roads = nullptr);
+    ~CPerson() override;
 
     virtual void SetType(int) {}
     virtual void Arrive() { SetMoveState(Arrived); }
@@ -64,6 +67,10 @@ public:
     static int DirectionIndex(const Xal::Vector& direction, int count);
 
     void SetRoads(CLevelRoads* value) { roads = value; }
+    // The world of the level the person walks in, handed over by the level; without one the
+    // person keeps a neutral world of its own.
+    void SetWorld(IWorkerWorld* value) { world = value; }
+    IWorkerWorld& World() const;
     int GetMoveState() const { return moveState; }
     int GetCurrentPoint() const { return currentPoint; }
     void SetCurrentPoint(int point) { currentPoint = point; }
@@ -86,6 +93,8 @@ protected:
     virtual float WalkTimeFactor() const;
 
     CLevelRoads* roads = nullptr;
+    IWorkerWorld* world = nullptr;
+    mutable std::unique_ptr<IWorkerWorld> ownWorld;
     std::vector<int> route;
     int routePos = kNotStarted;
     int currentPoint = -1;

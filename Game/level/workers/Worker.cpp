@@ -8,7 +8,6 @@
 #include "Engine/scene/ParticleObject.h"
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/common/LevelParts.h"
-#include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/workers/WorkerWorld.h"
 
 #include <cstdlib>
@@ -127,7 +126,7 @@ void CWorker::OnSpriteFrame(int frame)
 {
     const SWorkerTypeInfo& info = TypeInfo();
     for (const SStrokeSound& stroke : info.strokeSounds)
-        if (stroke.frame == frame && (job == BreakObstacle || job == Build)) WorkerWorld().PlaySound(stroke.sound);
+        if (stroke.frame == frame && (job == BreakObstacle || job == Build)) World().PlaySound(stroke.sound);
     bool repairStroke = false;
     for (int repair : kRepairStrokeFrames) repairStroke = repairStroke || repair == frame;
     if (repairStroke && (job == Build || job == ClearBreakdown)) StrikeTarget(job == Build);
@@ -167,8 +166,8 @@ void CWorker::ShootSparks()
 void CWorker::SayOrderVoice()
 {
     const std::vector<std::string>& voices = TypeInfo().voices;
-    if (voices.empty() || std::rand() % 50 < 20 || !WorkerWorld().IsVoiceOn()) return;
-    WorkerWorld().PlaySound(voices[size_t(std::rand()) % voices.size()]);
+    if (voices.empty() || std::rand() % 50 < 20 || !World().IsVoiceOn()) return;
+    World().PlaySound(voices[size_t(std::rand()) % voices.size()]);
 }
 
 void CWorker::StartJump()

@@ -6,7 +6,6 @@
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/common/LevelParts.h"
 #include "Game/level/roads/LevelRoads.h"
-#include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/workers/WorkerWorld.h"
 
@@ -41,7 +40,7 @@ void CWorker::SetTarget(CBasePathObject* object)
         target = object;
         targetAlive = object->LifeSignal().Watch();
     }
-    carriesRewards = object && WorkerWorld().HasGiveList(*object);
+    carriesRewards = object && World().HasGiveList(*object);
     if (object && workerType == kThief) DropOtherThievesTargets();
 }
 
@@ -68,7 +67,7 @@ void CWorker::OnTargetLost()
     if (!errand) return;
     Xal::Info("The object of worker type %d's job is gone; the worker walks home", workerType);
     workTimer = 0.0f;
-    WorkerWorld().RemoveOrder(*this);
+    World().RemoveOrder(*this);
     SetJob(ReturnHome);
     WalkTo(OwnHomePoint());
 }
@@ -77,7 +76,7 @@ void CWorker::SetJob(int value)
 {
     job = value;
     const auto work = [this](float seconds) { workTimer = std::max(seconds, kShortestWork); };
-    const auto duration = [this] { return Target() ? WorkerWorld().WorkDuration(*Target()) : 0.0f; };
+    const auto duration = [this] { return Target() ? World().WorkDuration(*Target()) : 0.0f; };
     const auto beginTake = [this] {
         if (Target()) Target()->BeginTake();
     };
@@ -122,8 +121,8 @@ void CWorker::SetJob(int value)
         SetAnimation(kAnimWork, direction);
         work(kTowerFightTime);
         if (!Target() || Target()->GetCategory() != CBasePathObject::ValdorTarget) {
-            WorkerWorld().PlaySound("wave2_valdor_war_with_guardsman");
-            if (Target()) WorkerWorld().FaceTowerGuardTo(*Target(), *this);
+            World().PlaySound("wave2_valdor_war_with_guardsman");
+            if (Target()) World().FaceTowerGuardTo(*Target(), *this);
         }
         break;
     case ClearBreakdown:
@@ -173,9 +172,9 @@ void CWorker::OnWalkStart()
     if (!onBoat) SetAnimation(IsOneOf(job, {CarryHome, WalkToReaper, Transport}) ? kAnimRunWithBag : kAnimRun, direction);
     // The tower itself calls out when its guardsman sets off on a raid.
     const bool towerSpoke = workerType == kGuardsman && job == GuardsmanWalk;
-    if ((workerType == kThief || workerType == kGuardsman) && !towerSpoke && WorkerWorld().IsVoiceOn() &&
+    if ((workerType == kThief || workerType == kGuardsman) && !towerSpoke && World().IsVoiceOn() &&
         !TypeInfo().voices.empty())
-        WorkerWorld().PlaySound(TypeInfo().voices[size_t(std::rand()) % TypeInfo().voices.size()]);
+        World().PlaySound(TypeInfo().voices[size_t(std::rand()) % TypeInfo().voices.size()]);
 }
 
 void CWorker::OnWaypoint()
@@ -191,14 +190,14 @@ void CWorker::OnArrival()
     if (!onBoat) SetAnimation(kAnimIdle, direction);
     switch (job) {
     case WalkToPickUp:
-        WorkerWorld().PlaySound("game_resource_pickup");
+        World().PlaySound("game_resource_pickup");
         if (workerType == kTaxer) {
             SetJob(CarryHome);
             TakeTarget();
             WalkTo(OwnHomePoint());
         } else if (workerType == kThief) {
             SetJob(CarryHome);
-            WorkerWorld().PlaySound("voice_thief_1");
+            World().PlaySound("voice_thief_1");
             DropOtherThievesTargets();
             TakeTarget();
             WalkTo(OwnHomePoint());
@@ -223,11 +222,11 @@ void CWorker::OnArrival()
         WalkTo(MainHousePoint());
         break;
     case WalkToFish:
-        WorkerWorld().PlaySound(workerType == kHeroine ? "wave3_loop_fishing_0" : "wave3_loop_fishing_1");
+        World().PlaySound(workerType == kHeroine ? "wave3_loop_fishing_0" : "wave3_loop_fishing_1");
         SetJob(Fish);
         break;
     case WalkToTransport: {
-        const int destination = WorkerWorld().OrderDestination(*this);
+        const int destination = World().OrderDestination(*this);
         SetJob(Transport);
         if (Target()) Target()->BeginTake();
         if (destination < 0) Xal::Info("A transport order names no destination; the object is delivered where it is");
@@ -235,7 +234,7 @@ void CWorker::OnArrival()
         break;
     }
     case Celebrating:
-        if (CSceneVelkar* scene = CSceneVelkar::Current()) scene->SetWinPending();
+        World().OnCelebrated();
         break;
     default: break;
     }
@@ -254,8 +253,8 @@ void CWorker::OnWorkDone()
         WalkTo(MainHousePoint());
         break;
     case GuardsmanKick:
-        if (Target()) WorkerWorld().DamageHouse(*Target());
-        WorkerWorld().PlaySound("worker_build");
+        if (Target()) World().DamageHouse(*Target());
+        World().PlaySound("worker_build");
         SetJob(ReturnHome);
         WalkTo(OwnHomePoint());
         break;
@@ -265,7 +264,7 @@ void CWorker::OnWorkDone()
         WalkTo(MainHousePoint());
         break;
     case Build:
-        WorkerWorld().PlaySound("worker_build");
+        World().PlaySound("worker_build");
         SetJob(ReturnHome);
         TakeTarget();
         WalkTo(workerType == kDwarf ? OwnHomePoint() : MainHousePoint());
@@ -281,7 +280,7 @@ void CWorker::OnWorkDone()
         WalkTo(MainHousePoint());
         break;
     case Fish:
-        WorkerWorld().PlaySound(workerType == kHeroine ? "wave3_fishing_end_0" : "wave3_fishing_end_1");
+        World().PlaySound(workerType == kHeroine ? "wave3_fishing_end_0" : "wave3_fishing_end_1");
         SetJob(FishingEnd);
         break;
     case ValdorFightGuardsman:
@@ -303,7 +302,7 @@ void CWorker::ArriveHome()
 {
     SetJob(Free);
     SetVisible(false);
-    IWorkerWorld& world = WorkerWorld();
+    IWorkerWorld& world = World();
     world.OnWorkerHome(*this);
     if (Target() && workerType != kThief) {
         if (carriesRewards) Target()->GiveRewards();
@@ -322,8 +321,8 @@ void CWorker::ArriveHome()
 void CWorker::CancelJob(bool refund)
 {
     if (refund) {
-        WorkerWorld().RemoveOrder(*this);
-        if (Target()) WorkerWorld().RefundCost(*Target());
+        World().RemoveOrder(*this);
+        if (Target()) World().RefundCost(*Target());
     }
     ForgetTarget();
     carriesRewards = false;
@@ -350,8 +349,7 @@ void CWorker::WalkTo(int point)
 
 int CWorker::MainHousePoint() const
 {
-    CSceneVelkar* scene = CSceneVelkar::Current();
-    if (scene && scene->GetMainHouse()) return scene->GetMainHouse()->GetPoint();
+    if (const int point = World().MainHousePoint(); point >= 0) return point;
     return homePoint >= 0 ? homePoint : currentPoint;
 }
 
@@ -363,7 +361,7 @@ int CWorker::OwnHomePoint() const
 
 bool CWorker::StopsEarly() const
 {
-    if (!Target() || WorkerWorld().IsHouse(*Target()) ||
+    if (!Target() || World().IsHouse(*Target()) ||
         !IsOneOf(job, {WalkToPickUp, WalkToObstacle, WalkToBuild, GuardsmanWalk, WalkToGrass, WalkToBreakdown,
                        ValdorWalkToTower, WalkToReaper}))
         return false;

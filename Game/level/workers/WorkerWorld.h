@@ -2,11 +2,11 @@
 
 // What a worker needs from the parts of the level built around it (objects' work data, the
 // order queue, houses and elevators, the player's voice switch). Each query has a neutral
-// answer, so that workers walk and work before those parts exist; the parts install their
-// own world with SetWorkerWorld.
+// answer, so that a person walks and works outside a level; a level hands its own world to
+// the persons it holds.
 
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace velkar {
 
@@ -39,17 +39,24 @@ public:
     // A worker went inside its house (faces and at-home marks of the houses).
     virtual void OnWorkerHome(CWorker&) {}
     // The main house's level: at 5 the ordinary workers wait next to it.
-    virtual int MainHouseLevel() const;
+    virtual int MainHouseLevel() const { return 0; }
     // The current player's voice option.
     virtual bool IsVoiceOn() const { return true; }
 
     // An elevator takes a lift request; false leaves the ride to the person itself.
-    virtual bool RequestLift(CBasePathObject& elevator, CPerson& person, bool up, int destination);
+    virtual bool RequestLift(CBasePathObject&, CPerson&, bool /*up*/, int /*destination*/) { return false; }
 
     virtual void PlaySound(const std::string& name);
-};
 
-IWorkerWorld& WorkerWorld();
-void SetWorkerWorld(std::unique_ptr<IWorkerWorld> world);
+    // Factor on a walking segment's time (bonuses and boosters).
+    virtual float WalkTimeFactor() const { return 1.0f; }
+    // Where the main house stands; -1 when the level has none.
+    virtual int MainHousePoint() const { return -1; }
+    // The celebrating worker reached the end point: the win window follows.
+    virtual void OnCelebrated() {}
+    // Guardians watch the level's workers while the level is not paused.
+    virtual bool IsLevelPaused() const { return false; }
+    virtual std::vector<CWorker*> Workers() const { return {}; }
+};
 
 } // namespace velkar

@@ -2,6 +2,7 @@
 #include "Engine/core/null/NullOperatingSystem.h"
 #include "Game/level/objects/PathObjectFactory.h"
 #include "Game/level/houses/BaseHouseObject.h"
+#include "Game/level/scene/PathObjectCatalogue.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ TEST(HouseArt, EveryHouseHasItsPictureAtEveryLevelInBothClimates)
     auto exists = [&](const std::string& path) {
         return engine->atlases.Find(path) || !engine->files->ReadFile(path, "rb").missing;
     };
+    velkar::RegisterPathObjectTypes(velkar::CPathObjectFactory::Instance());
     for (const SReach& reach : kReach) {
         std::unique_ptr<velkar::CBasePathObject> made = velkar::CPathObjectFactory::Instance().Create(reach.type);
         auto* house = dynamic_cast<velkar::CBaseHouseObject*>(made.get());

@@ -47,7 +47,9 @@ inline SBox InkBox(Xal::CLabelObject& label, size_t& glyphs)
 }
 
 // Labels under a hidden object (rows scrolled out of the list) are not on the screen.
-inline void CheckLabels(Xal::CBaseObject& object, Xal::CBaseObject* panel, const std::string& locale, int& checked)
+// margin: how far inside its frame a text must stay (a panel's painted border).
+inline void CheckLabels(Xal::CBaseObject& object, Xal::CBaseObject* panel, const std::string& locale, int& checked,
+                        float margin = 0.0f)
 {
     if (!object.IsVisible() && !dynamic_cast<Xal::CWindowObject*>(&object)) return;
     // The frame a text must stay in: the nearest panel or button around it, or the panel
@@ -67,14 +69,14 @@ inline void CheckLabels(Xal::CBaseObject& object, Xal::CBaseObject* panel, const
         if (panel && glyphs > 0) {
             const SBox frame = WorldBox(*panel);
             const std::string what = locale + ": '" + Xal::Utf16ToUtf8(label->GetText()) + "' in " + panel->GetId();
-            EXPECT_GE(ink.left, frame.left) << what;
-            EXPECT_LE(ink.right, frame.right) << what;
-            EXPECT_GE(ink.top, frame.top) << what;
-            EXPECT_LE(ink.bottom, frame.bottom) << what;
+            EXPECT_GE(ink.left, frame.left + margin) << what;
+            EXPECT_LE(ink.right, frame.right - margin) << what;
+            EXPECT_GE(ink.top, frame.top + margin) << what;
+            EXPECT_LE(ink.bottom, frame.bottom - margin) << what;
             ++checked;
         }
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) CheckLabels(*object.ChildAt(i), panel, locale, checked);
+    for (size_t i = 0; i < object.ChildCount(); ++i) CheckLabels(*object.ChildAt(i), panel, locale, checked, margin);
 }
 
 } // namespace textfit

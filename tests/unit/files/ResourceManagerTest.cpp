@@ -128,7 +128,8 @@ TEST_F(ResourceManagerTest, MissingOrBrokenFilesAreRegisteredEmptyAndNotRetried)
     files.Add("xml/broken.xml", "<a><b></a>");
     IResource* broken = nullptr;
     const std::string output = Output([&] { broken = manager.Get("xml/broken.xml"); });
-    EXPECT_NE(output.find("Info: Error: no such file - xml/broken.xml\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("Info: Error: xml/broken.xml is not valid XML"), std::string::npos) << output;
+    EXPECT_EQ(output.find("no such file"), std::string::npos) << "the file is there, only broken: " << output;
     EXPECT_FALSE(dynamic_cast<Xal::CXMLResource*>(broken)->Document().first_child());
 
     files.Add("xml/elsewhere.xml", "<late/>");

@@ -71,6 +71,7 @@ struct LevelFixture : SceneFixture {
     {
         testing::internal::CaptureStdout();
         scene = dynamic_cast<velkar::CSceneVelkar*>(engine->scenes.OpenScene("scene_game"));
+        if (scene) scene->LendServices(lentEconomy, nullptr);
         int number = level;
         if (scene) scene->DispatchEvent(Xal::Event("load_level", &number), nullptr);
         Frame(0);
@@ -80,6 +81,8 @@ struct LevelFixture : SceneFixture {
 
     velkar::CSceneVelkar* scene = nullptr;
     CTestProfile* profile = nullptr;
+    // An economy of the test's own that Load hands to the level in place of the level's.
+    velkar::ILevelEconomy* lentEconomy = nullptr;
 };
 
 } // namespace testsupport

@@ -21,8 +21,9 @@ size_t FindMarker(const std::vector<uint8_t>& file, uint8_t code)
     return 0;
 }
 
-// The frame header claims side x side; the file ends a few bytes into the first scan.
-std::vector<uint8_t> JpegClaiming(bool progressive, int side)
+// The frame header claims side x side; the file ends a few bytes into the first scan, or
+// there closes with an end-of-image marker as if the picture were complete.
+std::vector<uint8_t> JpegClaiming(bool progressive, int side, bool endMarker = false)
 {
     std::vector<uint8_t> file = fixtures::EncodeJpeg(16, 16, 10, 200, 30, progressive);
     const size_t frame = FindMarker(file, progressive ? 0xC2 : 0xC0);
@@ -32,6 +33,7 @@ std::vector<uint8_t> JpegClaiming(bool progressive, int side)
     }
     const size_t scan = FindMarker(file, 0xDA);
     file.resize(scan + 2 + (size_t(file[scan + 2]) << 8 | file[scan + 3]) + 4);
+    if (endMarker) file.insert(file.end(), {0xFF, 0xD9});
     return file;
 }
 
@@ -75,6 +77,12 @@ TEST(DecoderBounds, DataThatEndsEarlyIsRefusedBeforeItsSizeIsTaken)
         {"baseline JPEG cut halfway", JpegCutHalfway(), jpeg, EDecodeResult::Invalid},
         {"baseline JPEG claiming 8192 x 8192", JpegClaiming(false, 8192), jpeg, EDecodeResult::Invalid},
         {"progressive JPEG claiming 8192 x 8192", JpegClaiming(true, 8192), jpeg, EDecodeResult::Invalid},
+        {"baseline JPEG claiming 8192 x 8192 that ends with its marker", JpegClaiming(false, 8192, true), jpeg,
+         EDecodeResult::Invalid},
+        {"baseline JPEG claiming 2048 x 2048 that ends with its marker", JpegClaiming(false, 2048, true), jpeg,
+         EDecodeResult::Invalid},
+        {"baseline JPEG claiming 64 x 64 that ends with its marker", JpegClaiming(false, 64, true), jpeg,
+         EDecodeResult::Invalid},
         {"interlaced PNG claiming 8192 x 8192", InterlacedPngClaiming(8192), png, EDecodeResult::Invalid},
         {"honest interlaced PNG", InterlacedPngClaiming(16), png, EDecodeResult::Ok},
         {"honest progressive JPEG", fixtures::EncodeJpeg(40, 24, 1, 2, 3, true), jpeg, EDecodeResult::Ok},

@@ -170,7 +170,7 @@ TEST_F(SceneTree, ReorderDuringAPassIsAppliedOnTheNextPass)
     EXPECT_EQ(Order(root), "ba");
 }
 
-TEST_F(SceneTree, DestroyedChildIsSweptByTheParentsNextPassAndARootGoesAtOnce)
+TEST_F(SceneTree, DestroyIsAlwaysDeferredAndADetachedObjectIsSweptOnceAttached)
 {
     CBaseObject* doomed = Add(root, "doomed");
     Add(root, "kept");
@@ -179,8 +179,22 @@ TEST_F(SceneTree, DestroyedChildIsSweptByTheParentsNextPassAndARootGoesAtOnce)
     root.Update();
     EXPECT_EQ(Order(root), "kept");
 
-    auto* lone = new CBaseObject("lone");
-    lone->Destroy(); // deleted here; the sanitizer run would report a leak otherwise
+    // Destroyed before it has a parent (its own init script did it): it lives on for the
+    // code holding it, and the pass after its attachment sweeps it.
+    auto lone = std::make_unique<CBaseObject>("lone");
+    const auto alive = lone->LifeSignal().Watch();
+    lone->Destroy();
+    EXPECT_TRUE(*alive);
+    EXPECT_TRUE(lone->IsDestroyed());
+    root.AddChild(lone.release());
+    root.Update();
+    EXPECT_FALSE(*alive);
+    EXPECT_EQ(Order(root), "kept");
+
+    // A root is never deleted by Destroy (the scenes container is a member of the engine).
+    CBaseObject top("top");
+    top.Destroy();
+    EXPECT_TRUE(top.IsDestroyed());
 }
 
 TEST_F(SceneTree, AddChildRefusesNothingAndItselfAndMovesFromAnOldParent)

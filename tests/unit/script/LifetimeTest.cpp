@@ -39,12 +39,14 @@ TEST_F(ScriptLifetime, DestroyedScriptObjectIsDeletedOnceAndItsHandleRefusesUse)
 {
     EXPECT_EQ(Script("lonely = SLB.CBaseObject('lonely')"), "");
     const auto alive = Watch("lonely");
-    // Without a parent Destroy deletes at once; the owning handle must not delete it again.
+    // Without a parent Destroy only marks it: the script that holds it may still be using it.
     EXPECT_EQ(Script("lonely:Destroy()"), "");
-    EXPECT_FALSE(*alive);
-    EXPECT_NE(Script("lonely:GetId()").find("has been deleted"), std::string::npos);
+    EXPECT_TRUE(*alive);
+    EXPECT_EQ(Script("lonely:GetId()"), "");
+    // Its handle deletes it once, when collected.
     Script("lonely = nil");
     CollectGarbage();
+    EXPECT_FALSE(*alive);
 }
 
 TEST_F(ScriptLifetime, AttachedObjectLivesWithTheTreeAndIsDeletedOnce)

@@ -181,6 +181,7 @@ TEST_F(HouseRaidTest, AValdorStormingTheTowerMakesItsGuardsmanFaceHim)
     guardsman->SetPositionF(200.0f, 0.0f, 0.0f);
     guardsman->SetDirection(0);
     CWorker valdor("Valdor", &scene->Roads());
+    valdor.SetWorld(scene->GetWorkerWorld());
     valdor.SetType(velkar::kValdor);
     for (const auto& [x, y, facing] : {std::tuple{-200.0f, 0.0f, 6}, {200.0f, 300.0f, 4}, {400.0f, 0.0f, 2}}) {
         valdor.SetPositionF(x, y, 0.0f);

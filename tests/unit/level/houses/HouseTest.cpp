@@ -29,8 +29,7 @@ protected:
     {
         auto owned = std::make_unique<CGoalEconomy>();
         goalEconomy = owned.get();
-        economy = owned.get();
-        velkar::Economy() = std::move(owned);
+        UseEconomy(std::move(owned));
         Configure(R"(<element id="building_production_time" type="float" value="1.0"/>
                      <element id="game_house_bakery_0_need" type="string" value="wood|4"/>
                      <element id="game_house_bakery_1_need" type="string" value="wood|6"/>
@@ -159,6 +158,16 @@ TEST_F(HouseTest, AnUncollectedProductStopsProductionUntilAWorkerTakesIt)
     Run(1.2f);
     EXPECT_NE(bakery.GetProduct(), nullptr);
     EXPECT_EQ(scene->Objects().size(), before + 2);
+}
+
+// Goods wait beside the road: a click beyond the house still finds its way past them.
+TEST_F(HouseTest, GoodsAHouseProducedDoNotBlockRoutes)
+{
+    LoadObjects(House("Bakery", "game_house_bakery", 1));
+    Run(1.2f);
+    ASSERT_NE(Get<CBaseHouseObject>("Bakery").GetProduct(), nullptr);
+    EXPECT_EQ(scene->FindPath(0, 4), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(scene->Roads().Blocker(), nullptr);
 }
 
 TEST_F(HouseTest, BraceletPaysCyclesStraightIntoTheCounters)

@@ -37,11 +37,15 @@ struct ObjectLevelFixture : LevelFixture {
     ObjectLevelFixture()
     {
         velkar::CPathObjectFactory::Instance().Register("objects_test_home", [] { return std::make_unique<CTestHome>(); });
-        auto owned = std::make_unique<CTestEconomy>();
-        economy = owned.get();
-        velkar::Economy() = std::move(owned);
+        UseEconomy(std::make_unique<CTestEconomy>());
     }
-    ~ObjectLevelFixture() { velkar::Economy() = std::make_unique<velkar::ILevelEconomy>(); }
+    // The levels loaded from now on use this economy.
+    void UseEconomy(std::unique_ptr<CTestEconomy> made)
+    {
+        ownedEconomy = std::move(made);
+        economy = ownedEconomy.get();
+        lentEconomy = economy;
+    }
 
     void Configure(const std::string& elements)
     {
@@ -87,6 +91,7 @@ struct ObjectLevelFixture : LevelFixture {
         return testing::internal::GetCapturedStdout();
     }
 
+    std::unique_ptr<CTestEconomy> ownedEconomy;
     CTestEconomy* economy = nullptr;
 };
 

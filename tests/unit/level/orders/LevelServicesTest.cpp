@@ -40,24 +40,24 @@ public:
     void LoadExtra(const pugi::xml_node&) override
     {
         workDuration = 0.5f;
-        velkar::Economy()->AddObstacle();
+        Economy().AddObstacle();
         SetArtSize(40.0f, 40.0f);
         SetClickable(true);
     }
     void Take() override
     {
         CBasePathObject::Take();
-        velkar::Economy()->CreditCleanRoad();
+        Economy().CreditCleanRoad();
     }
 };
 
 // The line 0 - 1 - 2 - 3 - 4 with the end point on 4 and the main house (not an object of the
 // game) on 0, below the test HUD's elements.
-std::string Roads(const std::string& objects, const std::string& startup)
+std::string Roads(const std::string& objects, const std::string& startup, const std::string& pointOne = "")
 {
     return R"xml(<config startup=")xml" + startup + R"xml("/>
 <points>
-  <point id="0" x="-200" y="150"/><point id="1" x="-100" y="150"/><point id="2" x="0" y="150"/>
+  <point id="0" x="-200" y="150"/><point id="1" x="-100" y="150" )xml" + pointOne + R"xml(/><point id="2" x="0" y="150"/>
   <point id="3" x="100" y="150"/><point id="4" x="200" y="150" script_init="g_GameHelper:RegisterEndPoint(g_Point)"/>
 </points>
 <pairs><pair p1="0" p2="1"/><pair p1="1" p2="2"/><pair p1="2" p2="3"/><pair p1="3" p2="4"/></pairs>
@@ -74,9 +74,10 @@ protected:
         factory.Register("game_obstacle_services_test", [] { return std::make_unique<CTestObstacle>(); });
     }
     // Loads level 8 with the objects and the startup script, and starts it.
-    std::string Start(const std::string& objects, const std::string& startup = "g_GameResources:Init(0, 0, 0, 0, 0)")
+    std::string Start(const std::string& objects, const std::string& startup = "g_GameResources:Init(0, 0, 0, 0, 0)",
+                      const std::string& pointOne = "")
     {
-        WriteLevel(8, Roads(objects, startup));
+        WriteLevel(8, Roads(objects, startup, pointOne));
         const std::string out = Load(8);
         ClickCatcher();
         for (int i = 0; i < 15; ++i) Frame(40); // the opening fade takes clicks for a while
@@ -125,21 +126,91 @@ TEST_F(LevelServicesTest, WithoutAMainHouseTheWorkersLiveOnItsPoint)
     EXPECT_EQ(Services().HomePoint(velkar::WorkerFamily::Ordinary), 0);
 }
 
-// The next level opens before the one it replaces is destroyed: the old level's going
-// leaves the new level's economy and worker world in place.
-TEST_F(LevelServicesTest, ALevelOpenedBeforeThePreviousIsDestroyedKeepsItsSeams)
+// "next" opens the next level before the one it replaces is destroyed: each level keeps its
+// own economy and worker world, and the old one's going leaves the new one's objects working.
+TEST_F(LevelServicesTest, TwoLevelsAliveAtOnceKeepTheirOwnServices)
+{
+    const std::string pile = R"(<object id="Pile" resource_id="services_test_pile" point="2" x="0" y="150"/>)";
+    WriteLevel(9, Roads(pile, "g_GameResources:Init(0, 0, 0, 0, 0)"));
+    Start(pile);
+    velkar::CSceneVelkar* first = scene;
+    first->NextLevel();
+    scene = velkar::CSceneVelkar::Current();
+    ASSERT_NE(scene, first);
+    ASSERT_EQ(scene->GetLevel(), 9);
+    ASSERT_NE(scene->GetEconomy(), nullptr);
+    EXPECT_NE(scene->GetEconomy(), first->GetEconomy());
+    EXPECT_NE(scene->GetWorkerWorld(), first->GetWorkerWorld());
+    for (CBasePathObject* object : scene->Objects()) EXPECT_EQ(&object->Economy(), scene->GetEconomy());
+    for (velkar::CWorker* worker : scene->Workers()) EXPECT_EQ(&worker->World(), scene->GetWorkerWorld());
+    for (int i = 0; i < 15; ++i) Frame(40); // the first level is deleted on the way
+    ClickCatcher();
+    for (int i = 0; i < 15; ++i) Frame(40);
+    Click("Pile");
+    EXPECT_EQ(Services().OrdersPlaced(), 1);
+    EXPECT_TRUE(Services().IsQueued(Get("Pile")));
+}
+
+// Level scripts may destroy their own object or clear the whole scene at any of their
+// moments: the level holds no pointer to what is gone and runs on.
+struct SRemovalCase {
+    const char* label;
+    const char* pileAttributes;
+    const char* startup;
+    const char* pointOne; // attributes of the road point the worker passes on its way
+    bool sceneCleared;
+};
+
+class LevelScriptRemovalTest : public LevelServicesTest, public testing::WithParamInterface<SRemovalCase> {};
+
+TEST_P(LevelScriptRemovalTest, TheLevelRunsOnWithoutWhatAScriptRemoved)
+{
+    const SRemovalCase& c = GetParam();
+    Start(std::string(R"(<object id="Pile" resource_id="services_test_pile" point="2" x="0" y="150" )") +
+              c.pileAttributes + "/>",
+          std::string("g_GameResources:Init(0, 0, 0, 0, 0)\n") + c.startup, c.pointOne);
+    const auto pileLeft = [this] {
+        return std::any_of(scene->Objects().begin(), scene->Objects().end(),
+                           [](const CBasePathObject* object) { return object->GetId() == "Pile"; });
+    };
+    // The player orders the pile if it is there, and the level goes on for a while.
+    if (pileLeft()) Click("Pile");
+    Run(150);
+    EXPECT_FALSE(pileLeft());
+    EXPECT_EQ(scene->Workers().empty(), c.sceneCleared);
+    EXPECT_EQ(scene->GetSortable() == nullptr, c.sceneCleared);
+    EXPECT_FALSE(scene->FindPath(0, 4).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, LevelScriptRemovalTest,
+    testing::Values(SRemovalCase{"InitDestroysItself", R"x(init_script="this:Destroy()")x", "", "", false},
+                    SRemovalCase{"StartupClearsTheScene", "", "g_Scene:RemoveAllChilds()", "", true},
+                    SRemovalCase{"TakeClearsTheScene", R"x(take_script="g_Scene:RemoveAllChilds()")x", "", "", true},
+                    SRemovalCase{"StepClearsTheScene", "", "", R"x(script_step="g_Scene:RemoveAllChilds()")x", true}),
+    [](const testing::TestParamInfo<SRemovalCase>& info) { return info.param.label; });
+
+// Counters from scripts stay within what the HUD can show, whatever the script asks.
+TEST_F(LevelServicesTest, CountersStayWithinTheirRangeWithAMessage)
 {
     Start("");
-    auto previous = std::make_unique<CLevelServices>(*scene);
-    previous->Install();
-    CLevelServices next(*scene);
-    next.Install();
-    const velkar::ILevelEconomy* economy = velkar::Economy().get();
-    const velkar::IWorkerWorld* world = &velkar::WorkerWorld();
-    previous.reset();
-    EXPECT_EQ(velkar::Economy().get(), economy);
-    EXPECT_EQ(&velkar::WorkerWorld(), world);
-    EXPECT_EQ(typeid(*velkar::Economy()), typeid(velkar::CLevelEconomy));
+    testing::internal::CaptureStdout();
+    testsupport::ScriptRunner(engine->scripts).Script("g_GameResources:Init(0/0, 1e300, -1e300, 2147483647, 7)");
+    velkar::CGameResourcesManager& counters = *scene->GetResources();
+    counters.Add(velkar::kIron, 1);
+    counters.Spend(velkar::kGold, 2000000000);
+    const std::string out = testing::internal::GetCapturedStdout();
+    using Counters = velkar::CGameResourcesManager;
+    for (int kind = 0; kind < Counters::kKinds; ++kind) {
+        EXPECT_GE(counters.Get(kind), Counters::kMinCounter) << kind;
+        EXPECT_LE(counters.Get(kind), Counters::kMaxCounter) << kind;
+    }
+    EXPECT_EQ(counters.Get(velkar::kFood), 0);
+    EXPECT_EQ(counters.Get(velkar::kIron), Counters::kMaxCounter);
+    EXPECT_EQ(counters.Get(velkar::kGold), Counters::kMinCounter);
+    EXPECT_NE(out.find("Info: Init: 2147483647 iron is outside -99999..999999; 999999 is used"), std::string::npos) << out;
+    EXPECT_NE(out.find("Info: iron: 1000000 is outside -99999..999999; the counter stays at 999999"), std::string::npos)
+        << out;
 }
 
 TEST_F(LevelServicesTest, AClickedPileIsCarriedHomeAndCounted)

@@ -1,5 +1,6 @@
 #include "Game/level/roads/RoadFileReader.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -32,7 +33,11 @@ TEST_P(RoadFileCases, LoadsWhatMakesSenseAndNamesTheFileAndElement)
     std::vector<std::pair<int, int>> pairs;
     for (const auto& pair : graph.Pairs()) pairs.emplace_back(pair.p1, pair.p2);
     EXPECT_EQ(pairs, c.pairs);
-    for (size_t i = 0; i < graph.PointCount(); ++i) EXPECT_EQ(graph.Point(int(i)).id, int(i));
+    for (size_t i = 0; i < graph.PointCount(); ++i) {
+        EXPECT_EQ(graph.Point(int(i)).id, int(i));
+        EXPECT_TRUE(std::isfinite(graph.Point(int(i)).position.x) && std::isfinite(graph.Point(int(i)).position.y));
+        EXPECT_LE(std::fabs(graph.Point(int(i)).position.x), 100000.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,6 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "point 0: id \"first\" is not a number; it is read as point 0", 1, {}},
         SReadCase{"CoordinateNotANumber", "<points><point id='0' x='left' y='3'/></points>",
                   "point 0: x=\"left\" is not a number; 0 is used", 1, {}},
+        SReadCase{"CoordinateNaN", "<points><point id='0' x='nan' y='3'/></points>",
+                  "point 0: x=\"nan\" is not a coordinate between -100000 and 100000; 0 is used", 1, {}},
+        SReadCase{"CoordinateInfinite", "<points><point id='0' x='1' y='-inf'/></points>",
+                  "point 0: y=\"-inf\" is not a coordinate between", 1, {}},
+        SReadCase{"CoordinateFarAway", "<points><point id='0' x='1e30' y='3'/></points>",
+                  "point 0: x=\"1e30\" is not a coordinate between", 1, {}},
+        SReadCase{"PairEndNotANumber", "<points><point id='0'/><point id='1'/></points><pairs><pair p1='abc' p2='1'/></pairs>",
+                  "pair 0: p1=\"abc\" p2=\"1\" do not both name a point by number; pair skipped", 2, {}},
         SReadCase{"NoPointsAtAll", "<config/>", "", 0, {}}),
     [](const testing::TestParamInfo<SReadCase>& info) { return std::string(info.param.name); });
 

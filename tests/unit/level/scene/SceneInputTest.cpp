@@ -1,3 +1,5 @@
+#include "Game/level/objects/ResourceCount.h"
+#include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/workers/Worker.h"
 #include "tests/unit/level/LevelTestSupport.h"
 #include "tests/unit/script/ScriptTestSupport.h"
@@ -100,14 +102,34 @@ TEST_F(SceneInputTest, CheatKeysOnlyWithCheatsOn)
     EXPECT_TRUE(CSceneVelkar::Current()->IsWaitingForStart());
 }
 
-TEST_F(SceneInputTest, HoldingPWithCheatsPutsTheFirstWorkerUnderTheMouse)
+TEST_F(SceneInputTest, HoldingPOrDWithCheatsPutsTheFirstWorkerOrTheDwarfUnderTheMouse)
 {
+    auto* dwarf = new velkar::CWorker("Worker", &scene->Roads());
+    dwarf->SetType(velkar::kDwarf);
+    scene->AdoptWorker(dwarf);
+    scene->GetSortable()->AddChild(dwarf);
     Cheats();
-    engine->input.mouse = {40, -30, 0};
-    engine->input.keys['P'] = 1;
-    Frame(0);
-    engine->input.keys['P'] = 0;
-    EXPECT_EQ(scene->Workers()[0]->GetPosition(), Xal::Vector(40, -30, 0));
+    const struct {
+        int key;
+        velkar::CWorker* moved;
+    } cases[] = {{'P', scene->Workers()[0]}, {'D', dwarf}};
+    for (const auto& c : cases) {
+        engine->input.mouse = {40.0f + float(c.key), -30, 0};
+        engine->input.keys[c.key] = 1;
+        Frame(0);
+        engine->input.keys[c.key] = 0;
+        EXPECT_EQ(c.moved->GetPosition(), Xal::Vector(40.0f + float(c.key), -30, 0)) << char(c.key);
+    }
+}
+
+TEST_F(SceneInputTest, MWithCheatsAddsFiveHundredOfEachResource)
+{
+    scene->GetResources()->Init(1, 2, 3, 4, 5);
+    scene->OnKeyUp('M');
+    EXPECT_EQ(scene->GetResources()->Get(velkar::kGold), 5) << "no cheat without cheats on";
+    Cheats();
+    scene->OnKeyUp('M');
+    for (int kind = velkar::kFood; kind <= velkar::kGold; ++kind) EXPECT_EQ(scene->GetResources()->Get(kind), 501 + kind);
 }
 
 TEST_F(SceneInputTest, ScriptsCastObjectsToTheGameClasses)

@@ -1,4 +1,5 @@
 #include "Engine/scene/SliderObject.h"
+#include "Engine/scene/WindowObject.h"
 #include "Engine/text/LabelObject.h"
 #include "Engine/core/Utf.h"
 #include "Game/level/workers/Worker.h"
@@ -113,6 +114,34 @@ TEST_F(SceneVelkarTest, BlockedClicksStopPlayTimeButNotTheLevelClock)
     EXPECT_NEAR(scene->GetElapsedTime(), elapsed + 1.0f, 1e-3f);
     // Mouse input only reaches an open pause menu meanwhile.
     EXPECT_EQ(scene->OnMouseDown(0), Xal::InputResult::Handled);
+}
+
+// The pause window and the new-trophy window are modal: while one is open the level's
+// clocks stand still, so pausing costs no stars; a window that is not modal holds nothing.
+TEST_F(SceneVelkarTest, AModalWindowOverTheLevelHoldsBothClocks)
+{
+    WriteLevel(5);
+    Load(5);
+    ClickCatcher();
+    Frame(40);
+    for (const bool modal : {true, false}) {
+        auto* window = new Xal::CWindowObject("PauseMenu");
+        window->SetModal(modal);
+        window->Show();
+        scene->AddChild(window);
+        Frame(40);
+        const float play = velkar::LevelPlayTime();
+        const float elapsed = scene->GetElapsedTime();
+        for (int i = 0; i < 25; ++i) Frame(40);
+        const float expected = modal ? 0.0f : 1.0f;
+        EXPECT_NEAR(velkar::LevelPlayTime() - play, expected, 1e-3f) << "modal " << modal;
+        EXPECT_NEAR(scene->GetElapsedTime() - elapsed, expected, 1e-3f) << "modal " << modal;
+        window->Destroy();
+        Frame(40);
+        const float resumed = velkar::LevelPlayTime();
+        Frame(40);
+        EXPECT_GT(velkar::LevelPlayTime(), resumed) << "the clocks run again once the window is gone";
+    }
 }
 
 TEST_F(SceneVelkarTest, TrophyTimersAdvanceOnlyWhilePlaying)
@@ -294,8 +323,12 @@ TEST_F(SceneVelkarTest, LevelEndSendsTheFreeWorkersToTheEndPoint)
 {
     WriteLevel(45);
     Load(45);
-    scene->StartLevelEnd();
+    scene->StartLevelEnd(); // a goal met while the level loads
     EXPECT_TRUE(scene->IsLevelFinished());
+    Frame(0);
+    for (const velkar::CWorker* worker : scene->Workers())
+        EXPECT_EQ(worker->GetTargetPoint(), -1) << "nobody leaves while the start banner is up";
+    ClickCatcher();
     Frame(0); // the walk starts on the next update
     for (const velkar::CWorker* worker : scene->Workers()) EXPECT_EQ(worker->GetTargetPoint(), 2);
     EXPECT_EQ(scene->Workers()[0]->GetJob(), velkar::CWorker::Celebrating);

@@ -38,6 +38,20 @@ TEST_F(PersonTest, ZeroLengthFirstSegmentMovesOnToTheSecondPointAtOnce)
     EXPECT_FLOAT_EQ(person.GetPosition().x, 50.0f);
 }
 
+// After a job the person stands beside its point, not on it: the walk goes on from there.
+TEST_F(PersonTest, TheFirstSegmentStartsWhereThePersonStands)
+{
+    CPerson& person = Walker({0, 100, 200});
+    person.PlaceOnRoute({50.0f, 20.0f, 0.0f});
+    person.SetRoute({0, 1, 2});
+    person.Advance(0.02f);
+    EXPECT_NEAR(person.GetPosition().x, 55.0f, 0.5f);
+    EXPECT_GT(person.GetPosition().y, 15.0f);
+    for (int i = 0; i < 3; ++i) person.Advance(1.0f);
+    EXPECT_EQ(person.GetMoveState(), CPerson::Arrived);
+    EXPECT_FLOAT_EQ(person.GetPosition().x, 200.0f);
+}
+
 TEST_F(PersonTest, LeftoverTimeCarriesThroughShortSegments)
 {
     CPerson& person = Walker({0, 25, 50, 150});
@@ -62,8 +76,12 @@ TEST_F(PersonTest, ShortRoutesArriveAtOnceAndUnreachablePointsAreWalkedStraight)
     person.GoToPoint(2);
     EXPECT_EQ(person.GetRoute(), (std::vector<int>{2, 2}));
     EXPECT_EQ(person.GetMoveState(), CPerson::Walking);
-    person.Advance(0.04f);
+    person.Advance(0.1f); // half of the 50 units
+    EXPECT_EQ(person.GetMoveState(), CPerson::Walking);
+    EXPECT_FLOAT_EQ(person.GetPosition().y, 20.0f);
+    person.Advance(0.1f);
     EXPECT_EQ(person.GetMoveState(), CPerson::Arrived);
+    EXPECT_EQ(person.GetPosition(), Xal::Vector(30, 40, 0));
 }
 
 TEST_F(PersonTest, StepScriptsRunWithThePersonAsThis)

@@ -38,9 +38,6 @@ class WorkerTest : public testing::Test, protected testsupport::SceneFixture {
 protected:
     WorkerTest()
     {
-        auto installed = std::make_unique<CTestWorld>();
-        world = installed.get();
-        velkar::SetWorkerWorld(std::move(installed));
         // Home at x = 0, the object at x = 200.
         roads.graph.ResizePoints(3);
         for (int i = 0; i < 3; ++i) {
@@ -55,11 +52,11 @@ protected:
         object->SetPosition(roads.graph.Point(2).position);
         layer->AddChild(object);
     }
-    ~WorkerTest() override { velkar::SetWorkerWorld(nullptr); }
 
     CWorker& Worker(int type = velkar::kHeroine)
     {
         auto* worker = new CWorker("Worker", &roads);
+        worker->SetWorld(world);
         worker->SetType(type);
         worker->SetHomePoint(0);
         worker->SetCurrentPoint(0);
@@ -86,7 +83,8 @@ protected:
     }
 
     velkar::CLevelRoads roads;
-    CTestWorld* world = nullptr;
+    CTestWorld worldOfTheTest;
+    CTestWorld* world = &worldOfTheTest;
     Xal::CBaseObject* layer = nullptr;
     CCountingObject* object = nullptr;
 };
@@ -352,6 +350,7 @@ TEST_F(WorkerTest, TheVisionConeSendsAnErrandWorkerHomeWithARefund)
 {
     WriteImage("images/misc/guardian/vision_cone.png", 100, 100);
     auto* guardian = new velkar::CGuardian("Guardian", &roads);
+    guardian->SetWorld(world);
     guardian->PlaceOnRoute({100.0f, 50.0f, 0.0f}); // the cone spans x 50..150, y -50..50
     layer->AddChild(guardian);
     CWorker& worker = Worker();
