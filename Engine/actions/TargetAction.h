@@ -2,6 +2,7 @@
 
 #include "Engine/actions/BaseAction.h"
 #include "Engine/core/Types.h"
+#include "Engine/scene/ObjectRef.h"
 
 namespace Xal {
 
@@ -15,9 +16,11 @@ public:
     // A negative block time takes the duration.
     CTargetAction(CBaseObject* target, float time, float blockTime);
 
-    bool IsDone() override { return elapsed >= time; }
+    // An action whose target was deleted (a script destroyed it, a callback took it away) is
+    // over: nothing is left to change.
+    bool IsDone() override { return elapsed >= time || target.Expired(); }
 
-    CBaseObject* target = nullptr; // not owned
+    CObjectRef<CBaseObject> target; // not owned; null once the object is deleted
     float time = 0.0f;
     float elapsed = 0.0f;
     // Index into the easing table; actions run linear unless told otherwise.

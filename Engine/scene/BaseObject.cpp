@@ -151,6 +151,12 @@ void CBaseObject::AddChild(CBaseObject* child)
         Info("Object - %s contains %s and cannot become its child!", child->name.c_str(), name.c_str());
         return;
     }
+    // The root of the scene tree belongs to the engine, not to any parent.
+    if (HasEngine() && child == &GetEngine().scenes.Root()) {
+        Info("Object - %s is the root of the scene tree and cannot become a child of %s!", child->name.c_str(),
+             name.c_str());
+        return;
+    }
     std::unique_ptr<CBaseObject> owned;
     if (CBaseObject* oldParent = child->parent ? child->parent : child->pendingOwner) {
         if (child->parent)

@@ -14,6 +14,8 @@ public:
     CObjectRef(T* object) : object(object), alive(object ? object->LifeSignal().Watch() : nullptr) {}
 
     T* Get() const { return alive && *alive ? object : nullptr; }
+    // Whether it pointed at an object that has since been deleted.
+    bool Expired() const { return alive && !*alive; }
     operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
 

@@ -27,8 +27,9 @@ CBaseScene* CSceneManager::OpenScene(const std::string& name)
 {
     if (CBaseScene* open = FindOpen(name)) {
         open->BringForward();
+        const auto alive = open->LifeSignal().Watch();
         open->OnShow();
-        return open;
+        return *alive ? open : nullptr;
     }
     std::unique_ptr<CBaseScene> scene = factory.Create(name);
     if (!scene) {
@@ -45,8 +46,14 @@ CBaseScene* CSceneManager::AddScene(const std::string& name, std::unique_ptr<CBa
     added->manager = this;
     scenes.push_back({name, added});
     container->AddChild(std::move(scene));
-    // During OnShow the scene still has its creation name.
+    // During OnShow the scene still has its creation name. Its script may remove it (and
+    // delete it) right there: then there is no scene to hand back.
+    const auto alive = added->LifeSignal().Watch();
     added->OnShow();
+    if (!*alive) {
+        Info("Scene %s was removed while it opened", name.c_str());
+        return nullptr;
+    }
     added->SetId(name);
     if (onSceneCreated) onSceneCreated(added);
     return added;

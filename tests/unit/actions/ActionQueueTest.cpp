@@ -5,7 +5,9 @@
 #include "Engine/actions/ServiceActions.h"
 #include "tests/unit/actions/ActionTestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -186,6 +188,49 @@ TEST_F(ActionQueueTest, ProgramCallbacksThatStopTheirOwnQueueEndTheWalkQuietly)
     for (int i = 0; i < 4; ++i) Tick();
     EXPECT_TRUE(queue.IsEmpty());
     EXPECT_EQ(ball.GetPosition().x, 50.0f);
+}
+
+} // namespace
+
+namespace {
+
+// An object deleted while an action still changes it (a callback destroyed it, a script
+// collected it): the action is over at once and the queue goes on to the next.
+TEST_F(ActionQueueTest, AnActionWhoseTargetIsDeletedEndsAndTheQueueGoesOn)
+{
+    using Make = std::function<std::unique_ptr<CBaseAction>(CBaseObject*)>;
+    const struct {
+        const char* kind;
+        Make make;
+    } cases[] = {
+        {"move_to", [](CBaseObject* o) { return std::make_unique<CMoveToAction>(o, 1, Vector{10, 0, 0}, -1); }},
+        {"move_by", [](CBaseObject* o) { return std::make_unique<CMoveByAction>(o, 1, Vector{10, 0, 0}, -1); }},
+        {"scale_to", [](CBaseObject* o) { return std::make_unique<CScaleToAction>(o, 1, Vector{2, 2, 1}, -1); }},
+        {"alpha_to", [](CBaseObject* o) { return std::make_unique<CAlphaToAction>(o, 1, 0.0f, -1); }},
+        {"bezier", [](CBaseObject* o) {
+             return std::make_unique<CMoveToBezierAction>(o, 1, Vector{10, 0, 0}, Vector{5, 5, 0}, -1);
+         }},
+        {"hide", [](CBaseObject* o) { return std::make_unique<CHideAction>(o, 1, -1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CBaseObject& doomed = Object("doomed");
+        CBaseObject& next = Object("next");
+        std::unique_ptr<CBaseAction> action = c.make(&doomed);
+        CMoveToAction after(&next, 0, {7, 0, 0}, 0);
+        CActionQueue& queue = Queue();
+        queue.AddActions({action.get(), &after, nullptr});
+        Tick();
+        doomed.Destroy();
+        // The sweep deletes it; the action must not touch it, and once its block time is over
+        // the queue starts the next one.
+        for (int i = 0; i < 10; ++i) Tick();
+        EXPECT_TRUE(action->IsDone());
+        EXPECT_EQ(next.GetPosition().x, 7.0f) << "the queue went on past the action";
+        queue.Destroy();
+        next.Destroy();
+        Tick();
+    }
 }
 
 } // namespace
