@@ -37,7 +37,7 @@ void CListObject::LoadAttributes(const pugi::xml_node& element)
         std::ostringstream text;
         itemTemplate.print(text, "", pugi::format_raw);
         templateText = text.str();
-        visibleRows = elementHeight > 0 ? int(size.y) / elementHeight : 0;
+        visibleRows = elementHeight > 0 ? Attr::TruncateToInt(size.y) / elementHeight : 0;
     }
     // Rows a screen lists itself: every attribute of an "item" element replaces "$" + its
     // name in the template. A "#" value is a text key, looked up in the language in use.

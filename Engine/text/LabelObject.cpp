@@ -7,6 +7,7 @@
 #include "Engine/scene/ContainerObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 
 namespace Xal {
@@ -88,8 +89,8 @@ float CLabelObject::Measure(size_t from, size_t to) const
             w = 0.0f;
         } else if (code >= 0) {
             const SGlyph& g = font->glyphs[size_t(code)];
-            const float x = float(g.xadvance + g.xoffset) + letterSpacing + w;
-            w = afterGlyph ? kerningBefore[i] + float(int(x)) : x;
+            const float x = g.Advance() + letterSpacing + w;
+            w = afterGlyph ? kerningBefore[i] + std::trunc(x) : x;
             afterGlyph = true;
         }
     }
@@ -118,8 +119,8 @@ std::vector<std::pair<size_t, size_t>> CLabelObject::BreakLines() const
                 w += float(spaceWidth);
             } else if (code >= 0) {
                 const SGlyph& g = font->glyphs[size_t(code)];
-                const float x = float(g.xadvance + g.xoffset) + letterSpacing + w;
-                w = afterGlyph ? kerningBefore[i] + float(int(x)) : x;
+                const float x = g.Advance() + letterSpacing + w;
+                w = afterGlyph ? kerningBefore[i] + std::trunc(x) : x;
                 afterGlyph = true;
             }
             if (maxWidth > 0.0f && w >= maxWidth && i + 1 < codes.size()) {
@@ -174,13 +175,13 @@ float CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y)
         }
         if (code < 0) continue;
         const SGlyph& g = font->glyphs[size_t(code)];
-        const float advance = float(g.xadvance + g.xoffset) + letterSpacing;
+        const float advance = g.Advance() + letterSpacing;
         const float kerning = afterGlyph ? kerningBefore[i] : 0.0f;
-        const float x = float(int(kerning + pen));
+        const float x = std::trunc(kerning + pen);
         // Without a page nothing is shown; the missing page was reported when the font was set.
         if (page) glyphs.Add({x, float(g.yoffset) + y, g.width, g.height, g.u0, g.v0, g.u1, g.v1});
         pen = x + advance;
-        width = afterGlyph ? kerning + float(int(advance + width)) : advance + width;
+        width = afterGlyph ? kerning + std::trunc(advance + width) : advance + width;
         afterGlyph = true;
     }
     return width;
@@ -242,7 +243,7 @@ void CLabelObject::LoadAttributes(const pugi::xml_node& element)
     const bool relayout = Attr::Has(element, "letter_spacing") || Attr::Has(element, "space_size") ||
                           Attr::Has(element, "max_width");
     if (Attr::Has(element, "letter_spacing")) letterSpacing = Attr::Float(element, "letter_spacing");
-    if (Attr::Has(element, "space_size")) spaceWidth = int(Attr::Float(element, "space_size"));
+    if (Attr::Has(element, "space_size")) spaceWidth = Attr::TruncateToInt(Attr::Float(element, "space_size"));
     if (Attr::Has(element, "max_width")) maxWidth = Attr::Float(element, "max_width");
     if (relayout) {
         layoutStale = true;
