@@ -1,6 +1,7 @@
 #include "Engine/text/LabelObject.h"
 
 #include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
 #include "Engine/core/Utf.h"
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/render/TextureResource.h"
@@ -50,9 +51,13 @@ void CLabelObject::SetFont(std::shared_ptr<const SFont> newFont, const std::u16s
 
 void CLabelObject::SetText(const std::u16string& newText)
 {
+    const std::u16string_view shown = std::u16string_view(newText).substr(0, kMaxCharacters);
     // Labels are often given the text they already show (counters, timers every frame).
-    if (!layoutStale && newText == text) return;
-    text = newText;
+    if (!layoutStale && shown == text) return;
+    if (shown.size() < newText.size())
+        Info("Label %s: a text of %zu characters is cut to the budget of %zu", name.c_str(), newText.size(),
+             kMaxCharacters);
+    text.assign(shown);
     codes.resize(text.size());
     kerningBefore.resize(text.size());
     int previous = -1;

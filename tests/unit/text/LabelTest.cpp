@@ -3,6 +3,7 @@
 #include "Engine/scene/ContainerObject.h"
 #include "Engine/text/BmFont.h"
 #include "Engine/text/LabelObject.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/unit/scene/SceneTestSupport.h"
 
 #include <climits>
@@ -236,6 +237,40 @@ TEST_F(Labels, FontMetricsAtTheEndsOfTheIntRangeLayOutWithoutWrapping)
         element.load_string(R"(<object type="label" font="extreme" text="A A" space_size="1e10"/>)");
         label->LoadFromXML(element.first_child(), nullptr);
         EXPECT_TRUE(std::isfinite(label->Measure()));
+    }
+}
+
+// Ten labels of a megabyte of text each once took 1.5 GB: a label shows at most 32768
+// characters and says so when it cuts a text.
+TEST_F(Labels, TextsLongerThanTheBudgetAreCutWithAMessage)
+{
+    const std::u16string megabyte(1 << 20, u'A');
+    const long grown = testsupport::PeakGrowthKilobytes([this, &megabyte] {
+        testing::internal::CaptureStdout();
+        for (int i = 0; i < 10; ++i) {
+            auto* more = new CLabelObject("more");
+            h.engine->scenes.Root().AddChild(more);
+            more->SetFont("test", megabyte);
+        }
+        testing::internal::GetCapturedStdout();
+    });
+    EXPECT_GE(grown, 0);
+    EXPECT_LT(grown, 100 * 1024) << "kilobytes for ten labels";
+
+    const struct {
+        size_t length;
+        size_t shown;
+        bool reported;
+    } cases[] = {{1 << 20, 32768, true}, {32769, 32768, true}, {32768, 32768, false}, {211, 211, false}};
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        label->SetFont("test", std::u16string(c.length, u'B'));
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(label->GetText().size(), c.shown) << c.length;
+        EXPECT_EQ(label->GetGlyphs().Count(), c.shown) << c.length;
+        const std::string message = "Info: Label label: a text of " + std::to_string(c.length) +
+                                    " characters is cut to the budget of 32768\n";
+        EXPECT_EQ(printed, c.reported ? message : "") << c.length;
     }
 }
 
