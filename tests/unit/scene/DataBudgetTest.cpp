@@ -178,6 +178,7 @@ TEST_F(DataBudgets, TheFilesStayWithinAFewHundredMegabytes)
             screen.LoadFromFile(file.path);
             testing::internal::GetCapturedStdout();
         });
+        RecordProperty(std::string(file.path) + "_peak_growth_kb", std::to_string(grown));
         EXPECT_GE(grown, 0) << file.path;
         EXPECT_LT(grown, 200 * 1024) << file.path;
     }

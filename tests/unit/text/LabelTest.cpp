@@ -254,6 +254,7 @@ TEST_F(Labels, TextsLongerThanTheBudgetAreCutWithAMessage)
         }
         testing::internal::GetCapturedStdout();
     });
+    RecordProperty("ten_labels_peak_growth_kb", std::to_string(grown));
     EXPECT_GE(grown, 0);
     EXPECT_LT(grown, 100 * 1024) << "kilobytes for ten labels";
 
