@@ -95,7 +95,7 @@ void CListObject::AddItem(const std::vector<std::string>& keys, const std::vecto
 {
     if (!items || templateText.empty()) return;
     const CLoadScope load;
-    if (!TakeFromLoadBudget(name)) return;
+    if (!WithinLoadBudget(name)) return;
     std::string text = templateText;
     for (size_t i = 0; i < keys.size() && i < values.size(); ++i)
         if (!ReplaceAll(text, keys[i], values[i], kMaxRowBytes)) {

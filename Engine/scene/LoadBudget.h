@@ -4,9 +4,10 @@
 
 namespace Xal {
 
-// Objects one load may build: a screen file and all it loads while it loads (list rows and
-// the lists inside them). The game's screens build a few hundred; list templates nesting
-// lists would otherwise multiply a small file into millions (6 levels of 10 took 1.3 GB).
+// Objects one load may build: a screen file and all it makes while it loads (list rows, the
+// lists inside them, the pieces of panels, the parts of clips). The game's screens build a
+// few hundred; list templates nesting lists would otherwise multiply a small file into
+// millions (6 levels of 10 took 1.3 GB).
 inline constexpr int kMaxObjectsPerLoad = 20000;
 
 // A load under way on this thread. The outermost one starts a new budget, and the depth
@@ -19,8 +20,11 @@ public:
     CLoadScope& operator=(const CLoadScope&) = delete;
 };
 
-// Takes one object from the budget of the load under way. False once it is spent, after
-// one message a load naming where the load stopped.
-bool TakeFromLoadBudget(const std::string& where);
+// Every scene object made while a load is under way on this thread counts against its
+// budget (the object constructor calls this).
+void CountBuiltObject();
+// Whether the load under way may build more. False once its budget is spent, after one
+// message a load naming where the load stopped.
+bool WithinLoadBudget(const std::string& where);
 
 } // namespace Xal

@@ -46,12 +46,14 @@ CLoadScope::CLoadScope()
 
 CLoadScope::~CLoadScope() { --t_loadsOpen; }
 
-bool TakeFromLoadBudget(const std::string& where)
+void CountBuiltObject()
 {
-    if (t_objectsBuilt < kMaxObjectsPerLoad) {
-        ++t_objectsBuilt;
-        return true;
-    }
+    if (t_loadsOpen > 0) ++t_objectsBuilt;
+}
+
+bool WithinLoadBudget(const std::string& where)
+{
+    if (t_objectsBuilt < kMaxObjectsPerLoad) return true;
     if (!t_budgetReported)
         Info("A load builds %d objects at most; the rest is not loaded (from %s on)", kMaxObjectsPerLoad, where.c_str());
     t_budgetReported = true;
@@ -78,7 +80,7 @@ void CBaseObject::LoadFromXML(const pugi::xml_node& element, CBaseObject* childT
                 t_depthReported = true;
                 return;
             }
-            if (!TakeFromLoadBudget(childTarget->name)) return;
+            if (!WithinLoadBudget(childTarget->name)) return;
             const std::string type = node.attribute("type").as_string();
             std::unique_ptr<CBaseObject> child = HasEngine() ? GetEngine().guiCreators.CreateObject(type) : nullptr;
             if (!child) {

@@ -8,15 +8,26 @@
 #include "Engine/scene/ContainerObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <pugixml.hpp>
 
 namespace Xal {
 
+namespace {
+
+// Characters of all labels together: a list can repeat a label of the largest text in every
+// row (a thousand rows took 1.5 GB). The game shows a few thousand at once.
+constexpr size_t kMaxCharactersOfAllLabels = 1000000;
+std::atomic<size_t> g_shownCharacters{0};
+
+} // namespace
+
 CLabelObject::CLabelObject(std::string objectName) : CBaseObject(std::move(objectName)) {}
 
 CLabelObject::~CLabelObject()
 {
+    g_shownCharacters -= text.size();
     if (page && HasEngine()) GetEngine().resources->Release(page);
 }
 
@@ -51,12 +62,21 @@ void CLabelObject::SetFont(std::shared_ptr<const SFont> newFont, const std::u16s
 
 void CLabelObject::SetText(const std::u16string& newText)
 {
-    const std::u16string_view shown = std::u16string_view(newText).substr(0, kMaxCharacters);
+    std::u16string_view shown = std::u16string_view(newText).substr(0, kMaxCharacters);
+    const size_t others = g_shownCharacters.load() - text.size();
+    const size_t room = others < kMaxCharactersOfAllLabels ? kMaxCharactersOfAllLabels - others : 0;
+    const std::u16string_view fits = shown.substr(0, room);
     // Labels are often given the text they already show (counters, timers every frame).
-    if (!layoutStale && shown == text) return;
+    if (!layoutStale && fits == text) return;
     if (shown.size() < newText.size())
         Info("Label %s: a text of %zu characters is cut to the budget of %zu", name.c_str(), newText.size(),
              kMaxCharacters);
+    if (fits.size() < shown.size())
+        Info("Label %s: the texts of all labels pass the budget of %zu characters; it shows %zu of its %zu", name.c_str(),
+             kMaxCharactersOfAllLabels, fits.size(), shown.size());
+    shown = fits;
+    g_shownCharacters += shown.size();
+    g_shownCharacters -= text.size();
     text.assign(shown);
     codes.resize(text.size());
     kerningBefore.resize(text.size());

@@ -4,6 +4,7 @@
 #include "Engine/scene/Emmiter.h"
 #include "Engine/scene/ListObject.h"
 #include "Engine/scene/ParticleObject.h"
+#include "Engine/text/LabelObject.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/unit/scene/SceneTestSupport.h"
 
@@ -28,10 +29,11 @@ size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-// A list whose every row holds the list of the next level, levels deep, with items rows each.
-std::string NestedLists(int levels, int items)
+// A list whose every row holds the list of the next level, levels deep, with items rows each;
+// the rows of the last level hold leaf.
+std::string NestedLists(int levels, int items, const std::string& leaf = R"(<object type="base" id="leaf"/>)")
 {
-    std::string text = R"(<object type="base" id="leaf"/>)";
+    std::string text = leaf;
     for (int level = levels; level >= 1; --level) {
         std::string list = "<object type=\"list\" id=\"l" + std::to_string(level) +
                            R"("><template elementHeight="10" width="100" height="100">)" + text + "</template>";
@@ -48,6 +50,15 @@ public: // the cases below are lambdas that take the fixture
         for (const char* piece : {"ul", "ur", "dl", "dr", "mu", "md", "ml", "mr", "mid"})
             WriteImage(std::string("images/panel/") + piece + ".png", 2, 2);
         WriteImage("images/dot.png", 2, 2);
+        WriteImage("fonts/budget.png", 8, 8);
+        Xal::SFont font;
+        Xal::SGlyph glyph;
+        glyph.id = u'x';
+        glyph.width = glyph.height = 4.0f;
+        glyph.xadvance = 4;
+        font.glyphs.push_back(glyph);
+        font.texturePath = "fonts/budget.png";
+        engine->fonts.Add("budget", font);
     }
     // Loads a screen file into a fresh object, keeping what was printed.
     std::unique_ptr<CBaseObject> Load(const std::string& path, const std::string& text)
@@ -111,14 +122,46 @@ TEST_F(DataBudgets, EachSmallFileStopsAtItsBudgetWithAMessage)
         {"lists nested 6 levels deep with 10 items each build at most 20000 objects",
          [](DataBudgets& t) {
              auto screen = t.Load("xml/screens/nested.xml", NestedLists(6, 10));
-             // With the row and selector containers every list makes for itself.
-             EXPECT_LE(CountObjects(*screen), 2u * 20000u);
+             EXPECT_LE(CountObjects(*screen), 20000u + 64u);
              EXPECT_GE(CountObjects(*screen), 1000u) << "what fits in the budget is built";
              EXPECT_EQ(Occurrences(t.printed, "objects at most; the rest is not loaded"), 1u) << t.printed;
              // The next load has a budget of its own.
              auto again = t.Load("xml/screens/small_again.xml", R"(<screen><object type="base" id="one"/></screen>)");
              EXPECT_NE(again->GetChild("one", false), nullptr);
              EXPECT_EQ(t.printed, "");
+         }},
+        {"rows that each hold a panel of 3849 pieces share the budget of the load",
+         [](DataBudgets& t) {
+             auto screen = t.Load("xml/screens/nested_panels.xml",
+                                  NestedLists(6, 10, R"(<object type="assembled" texture="images/panel" width="124" height="124"/>)"));
+             // The load stops once it has built its budget; the panel under way finishes first.
+             EXPECT_LE(CountObjects(*screen), 20000u + 4096u + 64u);
+             EXPECT_EQ(Occurrences(t.printed, "objects at most; the rest is not loaded"), 1u) << t.printed;
+         }},
+        {"labels of a thousand rows share one budget of characters",
+         [](DataBudgets& t) {
+             std::string item = "<item";
+             for (char key = 'a'; key < 'p'; ++key) item += std::string(" ") + key + "=\"$" + char(key + 1) + "$" + char(key + 1) + "\"";
+             item += " p=\"xx\"/>"; // 65536 characters once replaced
+             std::string items;
+             for (int i = 0; i < 10; ++i) items += item;
+             const std::string inner = R"(<object type="list" id="texts"><template elementHeight="10" width="100" height="100">)"
+                                       R"(<object type="label" font="budget" text="$a"/></template>)" +
+                                       items + "</object>";
+             auto screen = t.Load("xml/screens/texts.xml", NestedLists(2, 10, inner));
+             size_t labels = 0, characters = 0;
+             const std::function<void(const CBaseObject&)> walk = [&](const CBaseObject& object) {
+                 if (const auto* label = dynamic_cast<const Xal::CLabelObject*>(&object)) {
+                     ++labels;
+                     characters += label->GetText().size();
+                 }
+                 for (size_t i = 0; i < object.ChildCount(); ++i) walk(*object.ChildAt(i));
+             };
+             walk(*screen);
+             EXPECT_EQ(labels, 1000u);
+             EXPECT_LE(characters, 1000000u);
+             EXPECT_GE(characters, 1000000u - 32768u);
+             EXPECT_NE(t.printed.find("the texts of all labels pass the budget of 1000000 characters"), std::string::npos);
          }},
         {"100 particle objects of 100000 particles pool at most 250000 particles together",
          [](DataBudgets& t) {
