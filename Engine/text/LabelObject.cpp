@@ -17,7 +17,8 @@ namespace Xal {
 namespace {
 
 // Characters of all labels together: a list can repeat a label of the largest text in every
-// row (a thousand rows took 1.5 GB). The game shows a few thousand at once.
+// row (a thousand such rows hold 32.7 million characters, over a gigabyte laid out). The
+// game shows a few thousand at once.
 constexpr size_t kMaxCharactersOfAllLabels = 1000000;
 std::atomic<size_t> g_shownCharacters{0};
 

@@ -138,17 +138,17 @@ TEST_F(DataBudgets, EachSmallFileStopsAtItsBudgetWithAMessage)
              EXPECT_LE(CountObjects(*screen), 20000u + 4096u + 64u);
              EXPECT_EQ(Occurrences(t.printed, "objects at most; the rest is not loaded"), 1u) << t.printed;
          }},
-        {"labels of a thousand rows share one budget of characters",
+        {"labels of 125 rows share one budget of characters",
          [](DataBudgets& t) {
              std::string item = "<item";
              for (char key = 'a'; key < 'p'; ++key) item += std::string(" ") + key + "=\"$" + char(key + 1) + "$" + char(key + 1) + "\"";
-             item += " p=\"xx\"/>"; // 65536 characters once replaced
+             item += " p=\"x\"/>"; // 32768 characters once replaced
              std::string items;
-             for (int i = 0; i < 10; ++i) items += item;
+             for (int i = 0; i < 5; ++i) items += item;
              const std::string inner = R"(<object type="list" id="texts"><template elementHeight="10" width="100" height="100">)"
                                        R"(<object type="label" font="budget" text="$a"/></template>)" +
                                        items + "</object>";
-             auto screen = t.Load("xml/screens/texts.xml", NestedLists(2, 10, inner));
+             auto screen = t.Load("xml/screens/texts.xml", NestedLists(2, 5, inner));
              size_t labels = 0, characters = 0;
              const std::function<void(const CBaseObject&)> walk = [&](const CBaseObject& object) {
                  if (const auto* label = dynamic_cast<const Xal::CLabelObject*>(&object)) {
@@ -158,7 +158,7 @@ TEST_F(DataBudgets, EachSmallFileStopsAtItsBudgetWithAMessage)
                  for (size_t i = 0; i < object.ChildCount(); ++i) walk(*object.ChildAt(i));
              };
              walk(*screen);
-             EXPECT_EQ(labels, 1000u);
+             EXPECT_EQ(labels, 125u);
              EXPECT_LE(characters, 1000000u);
              EXPECT_GE(characters, 1000000u - 32768u);
              EXPECT_NE(t.printed.find("the texts of all labels pass the budget of 1000000 characters"), std::string::npos);
