@@ -2,8 +2,8 @@
 
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/XmlAttributes.h"
 
-#include <cstdlib>
 #include <pugixml.hpp>
 
 namespace Xal::ActionXml {
@@ -15,9 +15,8 @@ bool Number(const pugi::xml_node& element, const char* attribute, float fallback
         out = fallback;
         return true;
     }
-    char* end = nullptr;
-    const float parsed = std::strtof(value.value(), &end);
-    if (end == value.value()) {
+    float parsed = 0.0f;
+    if (!Attr::ReadFloat(value.value(), parsed)) {
         Info("Error: attribute '%s' of action '%s' is not a number: '%s'", attribute, element.name(), value.value());
         return false;
     }

@@ -13,7 +13,8 @@ class CBaseObject;
 // Reading action elements. Each reader reports what is wrong and answers false.
 namespace ActionXml {
 
-// A number attribute: missing gives fallback; present but not a number is an error.
+// A number attribute by the rule of every data file: missing gives fallback; present but
+// not a number ("nan", "inf" and hexadecimal included) is an error.
 bool Number(const pugi::xml_node& element, const char* attribute, float fallback, float& out);
 // "object_id": names joined by "/", each a direct child of the one before, starting at the
 // top-most scene.

@@ -35,12 +35,13 @@ bool CTargetAction::LoadTarget(const pugi::xml_node& element)
         return false;
     CBaseObject* found = ActionXml::ResolveObject(element.attribute("object_id").as_string());
     if (!found) return false;
-    if (newEasing < 0.0f || newEasing >= float(kEasingCount))
+    const bool known = newEasing >= 0.0f && newEasing < float(kEasingCount);
+    if (!known)
         Info("Error: action '%s' has no easing %s; it runs linear", element.name(), element.attribute("easing").value());
     target = found;
     time = newTime;
     blockTime = newBlock < 0.0f ? newTime : newBlock;
-    easing = int(newEasing);
+    easing = known ? int(newEasing) : 0;
     return true;
 }
 

@@ -19,10 +19,11 @@ int32_t ParseLeadingInt(const char* text)
     return static_cast<int32_t>(value);
 }
 
-float ParseLeadingFloat(const char* text)
+bool ReadLeadingFloat(const char* text, float& out)
 {
     // Decimal notation only: digits with an optional sign, point and exponent. The C
     // library would also take hexadecimal, "nan" and "inf", which no data file means.
+    out = 0.0f;
     const char* p = text;
     while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
     const bool negative = *p == '-';
@@ -38,7 +39,7 @@ float ParseLeadingFloat(const char* text)
         ++p;
         any = digits() || any;
     }
-    if (!any) return 0.0f;
+    if (!any) return false;
     bool tinyExponent = false;
     if (*p == 'e' || *p == 'E') {
         const char* mark = p++;
@@ -53,7 +54,15 @@ float ParseLeadingFloat(const char* text)
     const auto [end, error] = std::from_chars(start, p, value);
     (void)end;
     if (error == std::errc::result_out_of_range) value = tinyExponent ? 0.0f : FLT_MAX;
-    return negative ? -value : value;
+    out = negative ? -value : value;
+    return true;
+}
+
+float ParseLeadingFloat(const char* text)
+{
+    float value = 0.0f;
+    ReadLeadingFloat(text, value);
+    return value;
 }
 
 bool CConfig::Load(const std::string& filePath)

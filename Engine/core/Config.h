@@ -39,5 +39,8 @@ private:
 // The value rules of configuration files, shared with every other reader of such values.
 int32_t ParseLeadingInt(const char* text);
 float ParseLeadingFloat(const char* text);
+// The same float rule, telling whether the text starts with a number at all ("nan", "inf"
+// and hexadecimal are none). out is 0 when it does not.
+bool ReadLeadingFloat(const char* text, float& out);
 
 } // namespace Xal

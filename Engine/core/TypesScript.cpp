@@ -36,10 +36,12 @@ FloatColor* FloatColorFromText(const std::string& text)
 }
 FloatColor* FloatColorFromPacked(uint32_t packed) { return new FloatColor(Color(packed)); }
 void FloatColorSet(FloatColor& c, float a, float r, float g, float b) { c = FloatColor(a, r, g, b); }
+// Channels truncated as integers, combined as script numbers: channels far outside 0-255
+// would overflow a 64-bit sum.
 double FloatColorPacked(const FloatColor& c)
 {
-    const auto channel = [](float v) { return Script::NumberToInt64(v); };
-    return double(((channel(c.a) * 256 + channel(c.r)) * 256 + channel(c.g)) * 256 + channel(c.b));
+    const auto channel = [](float v) { return double(Script::NumberToInt64(v)); };
+    return ((channel(c.a) * 256.0 + channel(c.r)) * 256.0 + channel(c.g)) * 256.0 + channel(c.b);
 }
 
 Color* ColorFromText(const std::string& text)

@@ -3,6 +3,8 @@
 #include "Engine/core/Config.h"
 #include "Engine/core/Log.h"
 
+#include <climits>
+#include <cmath>
 #include <pugixml.hpp>
 #include <sstream>
 #include <vector>
@@ -19,6 +21,15 @@ bool IsTrue(const char* value)
 
 float ToFloat(const char* value) { return ParseLeadingFloat(value ? value : ""); }
 int ToInt(const char* value) { return ParseLeadingInt(value ? value : ""); }
+bool ReadFloat(const char* value, float& out) { return ReadLeadingFloat(value ? value : "", out); }
+
+int TruncateToInt(double value)
+{
+    if (std::isnan(value)) return 0;
+    if (value <= double(INT_MIN)) return INT_MIN;
+    if (value >= double(INT_MAX)) return INT_MAX;
+    return int(value);
+}
 
 bool Has(const pugi::xml_node& node, const char* name) { return !node.attribute(name).empty(); }
 

@@ -19,6 +19,11 @@ bool IsTrue(const char* value);
 // Leading decimal number; "12px" reads 12, text that is no number reads 0.
 float ToFloat(const char* value);
 int ToInt(const char* value);
+// The same number rule, false when the value holds no number at all ("nan", "inf", "x").
+bool ReadFloat(const char* value, float& out);
+// A float from data as an int: truncated toward zero, held within the int range, and 0 for
+// NaN (a plain cast of such values is undefined).
+int TruncateToInt(double value);
 
 bool Has(const pugi::xml_node& node, const char* name);
 bool Bool(const pugi::xml_node& node, const char* name, bool fallback = false);

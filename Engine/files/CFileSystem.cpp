@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Utf.h"
+#include "Engine/files/DataPath.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +52,7 @@ bool CFileSystem::SetCurrentFolder(const std::u16string& path)
 
 bool CFileSystem::IsFolder(const std::string& path)
 {
+    if (!AdmitDataPath(path)) return false;
     if (pack.IsOpen()) {
         auto it = pack.Folders().find(path);
         if (it != pack.Folders().end() && !it->second.empty()) return true;
@@ -81,6 +83,7 @@ std::u16string CFileSystem::GetExecutablePath()
 
 std::vector<std::string> CFileSystem::ListFolder(const std::string& path)
 {
+    if (!AdmitDataPath(path)) return {};
     if (pack.IsOpen()) {
         auto it = pack.Folders().find(path);
         if (it != pack.Folders().end() && !it->second.empty()) return it->second;
@@ -97,6 +100,7 @@ std::vector<std::string> CFileSystem::ListFolder(const std::string& path)
 SFileData CFileSystem::ReadFile(const std::string& path, const char* mode)
 {
     SFileData result;
+    if (!AdmitDataPath(path)) return result;
     if (const CPackFile::SEntry* entry = pack.Find(path)) {
         if (pack.Read(*entry, result.data)) {
             result.size = entry->size;
@@ -144,7 +148,9 @@ bool CFileSystem::DeleteFile(const std::string& path)
 
 bool CFileSystem::FileExists(const std::string& path)
 {
-    const std::string full = resourcesFolder + resolve(path);
+    const std::string resolved = resolve(path);
+    if (!AdmitDataPath(resolved)) return false;
+    const std::string full = resourcesFolder + resolved;
     Info("%s", full.c_str());
     std::FILE* file = std::fopen(full.c_str(), "rb");
     if (!file) return false;

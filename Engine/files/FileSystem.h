@@ -16,7 +16,8 @@ struct SFileData {
 
 // Every file the program touches goes through this interface: the archive first, then
 // loose files under the resources folder; also the user's data folder and the files the
-// program writes itself.
+// program writes itself. Data paths (IsFolder, ListFolder, ReadFile, FileExists) stay
+// inside the data: one that leaves it is refused with a message.
 class IFileSystem {
 public:
     virtual ~IFileSystem() = default;

@@ -1,9 +1,11 @@
 #include "Engine/scene/AnimatedObject.h"
 
 #include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/core/XmlAttributes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
@@ -53,8 +55,16 @@ void CAnimatedObject::Init(const std::string& texturePath, int frameCount, float
         extension.clear();
     }
     interval = frameInterval;
-    startFrame = firstFrame;
-    endFrame = startFrame + frameCount;
+    // Held within bounds, so that no frame number wraps around and preloading never asks
+    // for more files than an animation can have.
+    startFrame = std::clamp(firstFrame, -kMaxFrameNumber, kMaxFrameNumber);
+    const int count = std::clamp(frameCount, 0, kMaxAnimationFrames);
+    if (startFrame != firstFrame || count < frameCount)
+        Info("Animation %s: %d frames from frame %d pass the bounds (%d frames, numbers within %d either way); "
+             "it has frames %d to %d",
+             texturePath.c_str(), frameCount, firstFrame, kMaxAnimationFrames, kMaxFrameNumber, startFrame,
+             startFrame + count - 1);
+    endFrame = startFrame + count;
     elapsed = 0.0f;
     currentFrame = InitialFrame();
     ShowFrame();

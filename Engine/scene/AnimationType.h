@@ -18,6 +18,12 @@ enum AnimationType {
 // beyond the bound is dropped.
 inline constexpr int kMaxStepsPerUpdate = 256;
 
+// Frames of one frame animation: each is an image file of its own that preloading asks for
+// (the game's longest animation has 41).
+inline constexpr int kMaxAnimationFrames = 10000;
+// Frame numbers stay within this either way, so that a range's ends never overflow.
+inline constexpr int kMaxFrameNumber = 1000000000;
+
 // "forwardOnce" ... "pingPong"; -1 for any other name.
 int ParseAnimationType(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "Engine/scene/AssembledObject.h"
 
+#include "Engine/core/Log.h"
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/scene/GraphicsObject.h"
 
@@ -34,17 +35,26 @@ void CAssembledObject::Fill(const std::string& file, int corner, float x, float 
     CGraphicsObject* first = Piece(file, corner, x, y);
     const Vector tile = first->GetSize();
     if (tile.x <= 0.0f || tile.y <= 0.0f) return;
+    // Whole copies side by side, then one cut to the fraction that is left.
+    const float across = std::ceil(w / tile.x - 1e-3f);
+    const float down = std::ceil(h / tile.y - 1e-3f);
+    const double pieces = double(across) * double(down);
+    if (!stretch && !(pieces <= double(piecesLeft))) {
+        if (!budgetReported)
+            Info("Panel %s: tiling %s takes %.0f pieces, more than the budget of %d a panel; the rest are stretched",
+                 name.c_str(), folder.c_str(), pieces, kMaxPieces);
+        budgetReported = true;
+        stretch = true;
+    }
     if (stretch) {
         first->SetScaleF(w / tile.x, h / tile.y, 1.0f);
         return;
     }
-    // Whole copies side by side, then one cut to the fraction that is left.
+    piecesLeft -= int(pieces);
     const float sign = corner == HS_UR || corner == HS_DR ? -1.0f : 1.0f;
-    const int across = int(std::ceil(w / tile.x - 1e-3f));
-    const int down = int(std::ceil(h / tile.y - 1e-3f));
     bool firstUsed = false;
-    for (int row = 0; row < down; ++row)
-        for (int col = 0; col < across; ++col) {
+    for (int row = 0; row < int(down); ++row)
+        for (int col = 0; col < int(across); ++col) {
             CGraphicsObject* copy = firstUsed ? Piece(file, corner, x + sign * float(col) * tile.x, y + float(row) * tile.y) : first;
             firstUsed = true;
             const float fx = std::min(1.0f, (w - float(col) * tile.x) / tile.x);
@@ -56,6 +66,8 @@ void CAssembledObject::Fill(const std::string& file, int corner, float x, float 
 void CAssembledObject::Assemble(const std::string& texture, float width, float height, bool stretch)
 {
     folder = texture;
+    piecesLeft = kMaxPieces;
+    budgetReported = false;
     RemoveAllChilds();
     CGraphicsObject* ul = Piece("/ul.png", HS_UL, 0, 0);
     const float cw = ul->GetSize().x, ch = ul->GetSize().y;

@@ -13,6 +13,10 @@ class CGraphicsObject;
 // are stretched or tiled to fill the space between the corners.
 class CAssembledObject : public CBaseObject {
 public:
+    // Tiled pieces of one panel: past it the rest is stretched, since a tiled panel far
+    // larger than any screen makes an object per tile (one 1e7 wide took 13 GB).
+    static constexpr int kMaxPieces = 4096;
+
     explicit CAssembledObject(std::string name = "UnnamedObject");
 
     void LoadAttributes(const pugi::xml_node& element) override;
@@ -24,6 +28,8 @@ private:
     void Fill(const std::string& file, int corner, float x, float y, float w, float h, bool stretch);
 
     std::string folder;
+    int piecesLeft = kMaxPieces;
+    bool budgetReported = false;
 };
 
 } // namespace Xal

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
+#include "Engine/scene/LoadBudget.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ Vector ScreenSize()
 CBaseObject::CBaseObject(std::string objectName) : name(std::move(objectName))
 {
     requestedTransform = transform;
+    CountBuiltObject();
 }
 
 CBaseObject::~CBaseObject() = default; // children go with their unique_ptrs

@@ -1,8 +1,10 @@
 #include "Engine/scene/Emmiter.h"
 
 #include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
 #include "Engine/render/TextureResource.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +17,11 @@ namespace {
 // to a scan after this many draws, and one with none births at the zone's origin.
 constexpr int kMaskDraws = 4096;
 
+std::atomic<int64_t> g_pooledParticles{0};
+
 } // namespace
+
+int64_t CEmmiter::PooledParticles() { return g_pooledParticles.load(); }
 
 int ParticleRandomNumber() { return std::rand() % 32768; }
 
@@ -23,7 +29,20 @@ float ParticleRandom(float min, float max) { return min + (max - min) * float(Pa
 
 CEmmiter::CEmmiter(std::string objectName) : CBaseObject(std::move(objectName)) {}
 
-CEmmiter::~CEmmiter() { ReleasePoolTexture(); }
+CEmmiter::~CEmmiter()
+{
+    ReleasePool();
+    ReleasePoolTexture();
+}
+
+void CEmmiter::ReleasePool()
+{
+    particles.clear();
+    particles.shrink_to_fit();
+    g_pooledParticles -= pooledHere;
+    pooledHere = 0;
+    count = 0;
+}
 
 void CEmmiter::ReleasePoolTexture()
 {
@@ -35,8 +54,22 @@ void CEmmiter::ReleasePoolTexture()
 void CEmmiter::CreatePool(const std::string& texturePath, int poolSize)
 {
     ReleasePoolTexture();
-    particles.clear();
-    count = poolSize >= 0 && poolSize <= kMaxParticles ? poolSize : 0;
+    ReleasePool();
+    if (poolSize > kMaxParticles) {
+        Info("Particles %s: a pool of %d is more than %d an emitter; it is left empty", name.c_str(), poolSize,
+             kMaxParticles);
+    } else if (poolSize > 0) {
+        const int64_t before = g_pooledParticles.fetch_add(poolSize);
+        if (before + poolSize <= kMaxPooledParticles) {
+            pooledHere = poolSize;
+            count = poolSize;
+        } else {
+            g_pooledParticles -= poolSize;
+            Info("Particles %s: a pool of %d would pass the budget of %lld particles of all emitters (%lld pooled); "
+                 "it is left empty",
+                 name.c_str(), poolSize, static_cast<long long>(kMaxPooledParticles), static_cast<long long>(before));
+        }
+    }
     if (HasEngine() && !texturePath.empty()) {
         CEngine& engine = GetEngine();
         IResource* resource = engine.resources->Get(texturePath);

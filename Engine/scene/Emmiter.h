@@ -3,6 +3,7 @@
 #include "Engine/scene/BaseObject.h"
 #include "Engine/scene/Particle.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace pugi {
@@ -28,6 +29,11 @@ class CEmmiter : public CBaseObject {
 public:
     // Pools larger than this come from damaged descriptions and are refused.
     static constexpr int kMaxParticles = 100000;
+    // Particles of all emitters together: pools are made whole when an effect is created,
+    // and many large ones would take gigabytes (100 of 100000 took 2.8 GB).
+    static constexpr int64_t kMaxPooledParticles = 250000;
+    // Particles in the pools of every emitter now.
+    static int64_t PooledParticles();
 
     explicit CEmmiter(std::string name = "UnnamedObject");
     ~CEmmiter() override;
@@ -77,8 +83,11 @@ private:
     void RefreshSpace();
     void ReleasePoolTexture();
 
+    void ReleasePool();
+
     CTextureResource* poolTexture = nullptr;
     bool textureCounted = false;
+    int64_t pooledHere = 0; // what this emitter counts in PooledParticles
     // The emitter's world placement, parent of every particle's placement.
     Transform particleSpace;
 };

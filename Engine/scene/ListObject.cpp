@@ -5,6 +5,7 @@
 #include "Engine/core/Utf.h"
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/scene/ContainerObject.h"
+#include "Engine/scene/LoadBudget.h"
 #include "Engine/scene/SliderObject.h"
 
 #include <algorithm>
@@ -15,11 +16,26 @@ namespace Xal {
 
 namespace {
 
-void ReplaceAll(std::string& text, const std::string& key, const std::string& value)
+// Replaces every occurrence of key, left to right, in one pass. False, with text as it was,
+// when the result would be longer than limit.
+bool ReplaceAll(std::string& text, const std::string& key, const std::string& value, size_t limit)
 {
-    if (key.empty()) return;
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-        text.replace(at, key.size(), value);
+    if (key.empty()) return true;
+    size_t count = 0;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size())) ++count;
+    if (count == 0) return true;
+    const size_t kept = text.size() - count * key.size();
+    if (value.size() > 0 && count > (limit - std::min(limit, kept)) / value.size()) return false;
+    std::string replaced;
+    replaced.reserve(kept + count * value.size());
+    size_t from = 0;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size())) {
+        replaced.append(text, from, at - from).append(value);
+        from = at + key.size();
+    }
+    replaced.append(text, from, std::string::npos);
+    text = std::move(replaced);
+    return true;
 }
 
 } // namespace
@@ -37,7 +53,7 @@ void CListObject::LoadAttributes(const pugi::xml_node& element)
         std::ostringstream text;
         itemTemplate.print(text, "", pugi::format_raw);
         templateText = text.str();
-        visibleRows = elementHeight > 0 ? int(size.y) / elementHeight : 0;
+        visibleRows = elementHeight > 0 ? Attr::TruncateToInt(size.y) / elementHeight : 0;
     }
     // Rows a screen lists itself: every attribute of an "item" element replaces "$" + its
     // name in the template. A "#" value is a text key, looked up in the language in use.
@@ -78,8 +94,15 @@ void CListObject::OnLoaded()
 void CListObject::AddItem(const std::vector<std::string>& keys, const std::vector<std::string>& values)
 {
     if (!items || templateText.empty()) return;
+    const CLoadScope load;
+    if (!WithinLoadBudget(name)) return;
     std::string text = templateText;
-    for (size_t i = 0; i < keys.size() && i < values.size(); ++i) ReplaceAll(text, keys[i], values[i]);
+    for (size_t i = 0; i < keys.size() && i < values.size(); ++i)
+        if (!ReplaceAll(text, keys[i], values[i], kMaxRowBytes)) {
+            Info("List %s: a row grows past %zu bytes as its keys are replaced; the row is left out", name.c_str(),
+                 kMaxRowBytes);
+            return;
+        }
     pugi::xml_document document;
     if (!document.load_string(text.c_str())) {
         Info("List %s: the item template is not valid XML after replacing its keys", name.c_str());

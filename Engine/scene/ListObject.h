@@ -21,6 +21,9 @@ public:
     // A fling loses this much speed per second.
     static constexpr float kFlingDecay = 50.0f;
     static constexpr float kWheelFactor = 0.5f;
+    // A row's text once its keys are replaced: a value may hold keys replaced after it, so a
+    // few hundred bytes of items could grow without end (the game's rows are under 2 KB).
+    static constexpr size_t kMaxRowBytes = 256 * 1024;
 
     explicit CListObject(std::string name = "UnnamedObject");
 

@@ -3,6 +3,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/scene/AssetPath.h"
 #include "Engine/scene/BaseObject.h"
+#include "Engine/scene/LoadBudget.h"
 #include "Engine/core/XmlAttributes.h"
 
 #include <pugixml.hpp>
@@ -21,6 +22,10 @@ constexpr int kMaxObjectDepth = 64;
 // objects), and whether the current load already reported the bound.
 thread_local int t_objectDepth = 0;
 thread_local bool t_depthReported = false;
+// Loads open on this thread, and objects the outermost one built.
+thread_local int t_loadsOpen = 0;
+thread_local int t_objectsBuilt = 0;
+thread_local bool t_budgetReported = false;
 
 struct SDepthStep {
     SDepthStep() { ++t_objectDepth; }
@@ -31,6 +36,30 @@ struct SDepthStep {
 
 } // namespace
 
+CLoadScope::CLoadScope()
+{
+    if (t_loadsOpen++ > 0) return;
+    t_objectsBuilt = 0;
+    t_budgetReported = false;
+    t_depthReported = false;
+}
+
+CLoadScope::~CLoadScope() { --t_loadsOpen; }
+
+void CountBuiltObject()
+{
+    if (t_loadsOpen > 0) ++t_objectsBuilt;
+}
+
+bool WithinLoadBudget(const std::string& where)
+{
+    if (t_objectsBuilt < kMaxObjectsPerLoad) return true;
+    if (!t_budgetReported)
+        Info("A load builds %d objects at most; the rest is not loaded (from %s on)", kMaxObjectsPerLoad, where.c_str());
+    t_budgetReported = true;
+    return false;
+}
+
 void CBaseObject::LoadFromFile(const std::string& path)
 {
     CXmlDocumentHandle document(LocalizedPath(path));
@@ -40,6 +69,7 @@ void CBaseObject::LoadFromFile(const std::string& path)
 void CBaseObject::LoadFromXML(const pugi::xml_node& element, CBaseObject* childTarget)
 {
     if (!element) return;
+    const CLoadScope load;
     if (childTarget) {
         for (pugi::xml_node node = element; node; node = node.next_sibling()) {
             if (std::string_view(node.name()) != "object") continue;
@@ -50,6 +80,7 @@ void CBaseObject::LoadFromXML(const pugi::xml_node& element, CBaseObject* childT
                 t_depthReported = true;
                 return;
             }
+            if (!WithinLoadBudget(childTarget->name)) return;
             const std::string type = node.attribute("type").as_string();
             std::unique_ptr<CBaseObject> child = HasEngine() ? GetEngine().guiCreators.CreateObject(type) : nullptr;
             if (!child) {
@@ -65,7 +96,6 @@ void CBaseObject::LoadFromXML(const pugi::xml_node& element, CBaseObject* childT
         return;
     }
 
-    if (t_objectDepth == 0) t_depthReported = false; // a new load reports the bound again
     if (Attr::Has(element, "id")) name = element.attribute("id").value();
     const Vector position{Attr::Float(element, "x"), Attr::Float(element, "y"), Attr::Float(element, "z")};
     const Vector newSize{Attr::Float(element, "width"), Attr::Float(element, "height"), 0.0f};

@@ -82,8 +82,8 @@ bool ReadBmFont(const pugi::xml_node& root, const std::string& name, SFont& font
     }
     const float scaleW = std::max(1.0f, Attr::Float(common, "scaleW", 1.0f));
     const float scaleH = std::max(1.0f, Attr::Float(common, "scaleH", 1.0f));
-    font.lineHeight = int(Attr::Float(common, "lineHeight"));
-    font.halfSize = int(Attr::Float(root.child("info"), "size") * 0.5f);
+    font.lineHeight = Attr::TruncateToInt(Attr::Float(common, "lineHeight"));
+    font.halfSize = Attr::TruncateToInt(double(Attr::Float(root.child("info"), "size")) * 0.5);
 
     const pugi::xml_node chars = root.child("chars");
     font.glyphs.clear();

@@ -22,6 +22,9 @@ struct SGlyph {
     int index = 0;  // position in the file
     float width = 0;
     float height = 0;
+
+    // How far the glyph moves the pen, summed as floats: both parts may be any int.
+    float Advance() const { return float(xadvance) + float(xoffset); }
 };
 
 struct SKerning {

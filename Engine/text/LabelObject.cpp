@@ -1,20 +1,34 @@
 #include "Engine/text/LabelObject.h"
 
 #include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
 #include "Engine/core/Utf.h"
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/render/TextureResource.h"
 #include "Engine/scene/ContainerObject.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <pugixml.hpp>
 
 namespace Xal {
+
+namespace {
+
+// Characters of all labels together: a list can repeat a label of the largest text in every
+// row (a thousand such rows hold 32.7 million characters, over a gigabyte laid out). The
+// game shows a few thousand at once.
+constexpr size_t kMaxCharactersOfAllLabels = 1000000;
+std::atomic<size_t> g_shownCharacters{0};
+
+} // namespace
 
 CLabelObject::CLabelObject(std::string objectName) : CBaseObject(std::move(objectName)) {}
 
 CLabelObject::~CLabelObject()
 {
+    g_shownCharacters -= text.size();
     if (page && HasEngine()) GetEngine().resources->Release(page);
 }
 
@@ -49,9 +63,22 @@ void CLabelObject::SetFont(std::shared_ptr<const SFont> newFont, const std::u16s
 
 void CLabelObject::SetText(const std::u16string& newText)
 {
+    std::u16string_view shown = std::u16string_view(newText).substr(0, kMaxCharacters);
+    const size_t others = g_shownCharacters.load() - text.size();
+    const size_t room = others < kMaxCharactersOfAllLabels ? kMaxCharactersOfAllLabels - others : 0;
+    const std::u16string_view fits = shown.substr(0, room);
     // Labels are often given the text they already show (counters, timers every frame).
-    if (!layoutStale && newText == text) return;
-    text = newText;
+    if (!layoutStale && fits == text) return;
+    if (shown.size() < newText.size())
+        Info("Label %s: a text of %zu characters is cut to the budget of %zu", name.c_str(), newText.size(),
+             kMaxCharacters);
+    if (fits.size() < shown.size())
+        Info("Label %s: the texts of all labels pass the budget of %zu characters; it shows %zu of its %zu", name.c_str(),
+             kMaxCharactersOfAllLabels, fits.size(), shown.size());
+    shown = fits;
+    g_shownCharacters += shown.size();
+    g_shownCharacters -= text.size();
+    text.assign(shown);
     codes.resize(text.size());
     kerningBefore.resize(text.size());
     int previous = -1;
@@ -88,8 +115,8 @@ float CLabelObject::Measure(size_t from, size_t to) const
             w = 0.0f;
         } else if (code >= 0) {
             const SGlyph& g = font->glyphs[size_t(code)];
-            const float x = float(g.xadvance + g.xoffset) + letterSpacing + w;
-            w = afterGlyph ? kerningBefore[i] + float(int(x)) : x;
+            const float x = g.Advance() + letterSpacing + w;
+            w = afterGlyph ? kerningBefore[i] + std::trunc(x) : x;
             afterGlyph = true;
         }
     }
@@ -118,8 +145,8 @@ std::vector<std::pair<size_t, size_t>> CLabelObject::BreakLines() const
                 w += float(spaceWidth);
             } else if (code >= 0) {
                 const SGlyph& g = font->glyphs[size_t(code)];
-                const float x = float(g.xadvance + g.xoffset) + letterSpacing + w;
-                w = afterGlyph ? kerningBefore[i] + float(int(x)) : x;
+                const float x = g.Advance() + letterSpacing + w;
+                w = afterGlyph ? kerningBefore[i] + std::trunc(x) : x;
                 afterGlyph = true;
             }
             if (maxWidth > 0.0f && w >= maxWidth && i + 1 < codes.size()) {
@@ -174,13 +201,13 @@ float CLabelObject::PlaceLine(size_t from, size_t to, float x0, float y)
         }
         if (code < 0) continue;
         const SGlyph& g = font->glyphs[size_t(code)];
-        const float advance = float(g.xadvance + g.xoffset) + letterSpacing;
+        const float advance = g.Advance() + letterSpacing;
         const float kerning = afterGlyph ? kerningBefore[i] : 0.0f;
-        const float x = float(int(kerning + pen));
+        const float x = std::trunc(kerning + pen);
         // Without a page nothing is shown; the missing page was reported when the font was set.
         if (page) glyphs.Add({x, float(g.yoffset) + y, g.width, g.height, g.u0, g.v0, g.u1, g.v1});
         pen = x + advance;
-        width = afterGlyph ? kerning + float(int(advance + width)) : advance + width;
+        width = afterGlyph ? kerning + std::trunc(advance + width) : advance + width;
         afterGlyph = true;
     }
     return width;
@@ -242,7 +269,7 @@ void CLabelObject::LoadAttributes(const pugi::xml_node& element)
     const bool relayout = Attr::Has(element, "letter_spacing") || Attr::Has(element, "space_size") ||
                           Attr::Has(element, "max_width");
     if (Attr::Has(element, "letter_spacing")) letterSpacing = Attr::Float(element, "letter_spacing");
-    if (Attr::Has(element, "space_size")) spaceWidth = int(Attr::Float(element, "space_size"));
+    if (Attr::Has(element, "space_size")) spaceWidth = Attr::TruncateToInt(Attr::Float(element, "space_size"));
     if (Attr::Has(element, "max_width")) maxWidth = Attr::Float(element, "max_width");
     if (relayout) {
         layoutStale = true;

@@ -25,6 +25,9 @@ public:
     static constexpr int kSpace = -1;
     static constexpr int kNewline = -2;
     static constexpr int kMissing = -3;
+    // Characters one label shows: a longer text is cut, since each character costs up to
+    // 150 bytes once drawn (ten labels of a megabyte took 1.5 GB). The game's longest is 211.
+    static constexpr size_t kMaxCharacters = 32768;
 
     explicit CLabelObject(std::string name = "UnnamedObject");
     ~CLabelObject() override;
@@ -38,6 +41,7 @@ public:
     // name) lays out nothing.
     void SetFont(std::shared_ptr<const SFont> font, const std::u16string& text);
     void SetFont(const std::string& fontName, const std::u16string& text);
+    // Shows at most kMaxCharacters of text (a longer one is cut with a message).
     void SetText(const std::u16string& text);
     const std::u16string& GetText() const { return text; }
     // Width of the characters [from, to); the widest line when they hold line breaks.

@@ -52,7 +52,7 @@ bool CTheoraReader::ReadPage(ogg_page& page)
     return true;
 }
 
-bool CTheoraReader::ReadHeaders()
+bool CTheoraReader::ReadHeaders(const Admit* admit)
 {
     source->seek(0);
     ogg_sync_init(&sync);
@@ -101,17 +101,18 @@ bool CTheoraReader::ReadHeaders()
         info.frame_height > ogg_uint32_t(kMaxSide) || info.pic_width == 0 || info.pic_height == 0 ||
         info.pic_x + info.pic_width > info.frame_width || info.pic_y + info.pic_height > info.frame_height)
         return false;
+    if (admit && *admit && !(*admit)(int(info.frame_width), int(info.frame_height))) return false;
     decoder = th_decode_alloc(&info, setup);
     th_setup_free(setup);
     setup = nullptr;
     return decoder != nullptr;
 }
 
-bool CTheoraReader::Open(TheoraDataSource& from)
+bool CTheoraReader::Open(TheoraDataSource& from, const Admit& admit)
 {
     Close();
     source = &from;
-    if (!ReadHeaders()) {
+    if (!ReadHeaders(&admit)) {
         Close();
         return false;
     }
@@ -126,7 +127,7 @@ bool CTheoraReader::Rewind()
 {
     if (!source) return false;
     ResetState();
-    return ReadHeaders();
+    return ReadHeaders(nullptr);
 }
 
 bool CTheoraReader::DecodeFrame(std::vector<uint8_t>& rgb)

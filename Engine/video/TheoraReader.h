@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
 #include <vector>
@@ -22,10 +23,14 @@ public:
     CTheoraReader(const CTheoraReader&) = delete;
     CTheoraReader& operator=(const CTheoraReader&) = delete;
 
+    // Asked with the frame size once the headers are read, before the decoder allocates for
+    // it; false refuses the clip.
+    using Admit = std::function<bool(int frameWidth, int frameHeight)>;
+
     // Reads the headers from the start of source (kept by reference, it must outlive the
     // reader). False, with the reader closed, for data that is not Theora, is cut before
-    // the headers end, or has an absurd picture size.
-    bool Open(TheoraDataSource& source);
+    // the headers end, has an absurd picture size or is not admitted.
+    bool Open(TheoraDataSource& source, const Admit& admit = {});
     // The next frame into rgb (resized to Width() x Height() x 3). False at the end of
     // the data; a damaged packet repeats the last good picture so timing stays whole.
     bool DecodeFrame(std::vector<uint8_t>& rgb);
@@ -43,7 +48,7 @@ public:
 
 private:
     bool ReadPage(ogg_page& page);
-    bool ReadHeaders();
+    bool ReadHeaders(const Admit* admit);
     void ResetState();
 
     TheoraDataSource* source = nullptr;

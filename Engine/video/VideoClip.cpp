@@ -19,13 +19,33 @@ constexpr double kTimeSlack = 1e-4;
 CVideoClip::CVideoClip(std::shared_ptr<SVideoShared> sharedState, std::unique_ptr<TheoraDataSource> data)
     : shared(std::move(sharedState)), source(std::move(data)), slots(kQueueFrames)
 {
-    if (!source || !reader.Open(*source)) return;
+    const auto admit = [this](int frameWidth, int frameHeight) {
+        const int64_t wanted = int64_t(frameWidth) * frameHeight;
+        std::lock_guard<std::mutex> hold(shared->lock);
+        if (shared->pixelsInUse + wanted > SVideoShared::kMaxPixels) {
+            refusal = "its " + std::to_string(frameWidth) + "x" + std::to_string(frameHeight) +
+                      " frames would pass the budget of " + std::to_string(SVideoShared::kMaxPixels) +
+                      " pixels for all videos at once (" + std::to_string(shared->pixelsInUse) + " in use)";
+            return false;
+        }
+        shared->pixelsInUse += wanted;
+        pixels = wanted;
+        return true;
+    };
+    valid = source && reader.Open(*source, admit);
+    if (!valid) {
+        ReleasePixels();
+        return;
+    }
     width = reader.Width();
     height = reader.Height();
     fps = reader.FramesPerSecond();
     duration = double(reader.CountFrames()) / fps;
     valid = reader.IsOpen();
-    if (!valid) return;
+    if (!valid) {
+        ReleasePixels();
+        return;
+    }
     DecodeFirstFrame();
     std::lock_guard<std::mutex> hold(shared->lock);
     shared->clips.push_back(this);
@@ -34,10 +54,19 @@ CVideoClip::CVideoClip(std::shared_ptr<SVideoShared> sharedState, std::unique_pt
 
 CVideoClip::~CVideoClip()
 {
-    if (!valid) return;
-    std::unique_lock<std::mutex> hold(shared->lock);
-    shared->idle.wait(hold, [this] { return !busy; });
-    std::erase(shared->clips, this);
+    if (valid) {
+        std::unique_lock<std::mutex> hold(shared->lock);
+        shared->idle.wait(hold, [this] { return !busy; });
+        std::erase(shared->clips, this);
+    }
+    ReleasePixels();
+}
+
+void CVideoClip::ReleasePixels()
+{
+    std::lock_guard<std::mutex> hold(shared->lock);
+    shared->pixelsInUse -= pixels;
+    pixels = 0;
 }
 
 void CVideoClip::DecodeFirstFrame()

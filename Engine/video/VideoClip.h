@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace Xal {
@@ -25,10 +26,16 @@ struct SVideoFrame {
 // What the decoding workers and the clips share. It lives as long as the last of them, so
 // a clip may outlive the manager that made it (the scene tree is torn down after it).
 struct SVideoShared {
+    // Frame pixels of all clips at once: a clip costs about 25 bytes a pixel (decoder
+    // frames, the queue, the texture), and 20 clips claiming 4096 x 4096 took 8.5 GB.
+    // Ten 1024 x 768 clips fit.
+    static constexpr int64_t kMaxPixels = 8388608;
+
     std::mutex lock;
     std::condition_variable wake;  // work for the workers: a free slot, a restart, a new clip
     std::condition_variable idle;  // a worker finished a frame
     std::vector<CVideoClip*> clips;
+    int64_t pixelsInUse = 0; // by the clips that were admitted and still live
     bool stopping = false;
     int workers = 0;  // running worker threads; without one nothing is waited for
     size_t nextClip = 0;
@@ -53,8 +60,12 @@ public:
     CVideoClip(const CVideoClip&) = delete;
     CVideoClip& operator=(const CVideoClip&) = delete;
 
-    // False when the data is no Theora video the reader accepts.
+    // False when the data is no Theora video the reader accepts, or the clip would pass the
+    // budget of all clips.
     bool IsValid() const { return valid; }
+    // Why a clip within the size limits was refused: its frames would pass the budget of all
+    // clips (empty otherwise).
+    const std::string& Refusal() const { return refusal; }
 
     void setAutoRestart(bool on) { autoRestart = on; }
     bool getAutoRestart() const { return autoRestart; }
@@ -87,6 +98,8 @@ private:
 
     // Decodes the first frame on the calling thread, before any worker sees the clip.
     void DecodeFirstFrame();
+    // Gives the clip's pixels back to the budget of all clips.
+    void ReleasePixels();
     // Under the shared lock.
     bool WantsWork() const { return !busy && (restartRequested || (!ended && readyCount < kQueueFrames)); }
     bool FrameDueWaiting() const;
@@ -102,6 +115,8 @@ private:
     std::unique_ptr<TheoraDataSource> source;
     CTheoraReader reader;
     bool valid = false;
+    int64_t pixels = 0; // counted in the shared pixelsInUse
+    std::string refusal;
     int width = 0;
     int height = 0;
     double fps = 25.0;

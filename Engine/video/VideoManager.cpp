@@ -86,9 +86,10 @@ void CVideoManager::Update(float seconds)
     });
 }
 
-std::unique_ptr<CVideoClip> CVideoManager::createVideoClip(std::unique_ptr<TheoraDataSource> source)
+std::unique_ptr<CVideoClip> CVideoManager::createVideoClip(std::unique_ptr<TheoraDataSource> source, std::string* refusal)
 {
     auto clip = std::make_unique<CVideoClip>(shared, std::move(source));
+    if (refusal) *refusal = clip->Refusal();
     if (!clip->IsValid()) return nullptr;
     return clip;
 }

@@ -3,6 +3,7 @@
 #include "Engine/video/VideoClip.h"
 
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,8 +31,10 @@ public:
     void Update(float seconds);
 
     // A clip reading source, with frames in RGB rows; its first frame is decoded before this
-    // returns. Null when the data is not a Theora video the reader accepts.
-    std::unique_ptr<CVideoClip> createVideoClip(std::unique_ptr<TheoraDataSource> source);
+    // returns. Null when the data is not a Theora video the reader accepts, or when its
+    // frames would pass the budget of all clips (refusal then says so).
+    std::unique_ptr<CVideoClip> createVideoClip(std::unique_ptr<TheoraDataSource> source,
+                                                std::string* refusal = nullptr);
     void destroyVideoClip(std::unique_ptr<CVideoClip>& clip) { clip.reset(); }
 
     // On: Update waits until the workers have decoded every frame that became due, so a

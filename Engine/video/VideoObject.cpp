@@ -51,9 +51,11 @@ void CVideoObject::Open(const std::string& videoPath, bool playFromStart, bool l
 
     SFileData file = engine.files->ReadFile(path, "rb");
     if (file.missing) Info("Error: no such file - %s", path.c_str());
-    clip = engine.videoManager.createVideoClip(std::make_unique<TheoraMemoryDataSource>(std::move(file.data)));
+    std::string refusal;
+    clip = engine.videoManager.createVideoClip(std::make_unique<TheoraMemoryDataSource>(std::move(file.data)), &refusal);
     if (!clip) {
-        if (!file.missing) Info("Video is not a Theora clip this player reads: %s", path.c_str());
+        if (!refusal.empty()) Info("Video %s: %s; it is not played", path.c_str(), refusal.c_str());
+        else if (!file.missing) Info("Video is not a Theora clip this player reads: %s", path.c_str());
         return;
     }
     clip->setAutoRestart(loop);

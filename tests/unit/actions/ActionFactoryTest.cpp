@@ -107,6 +107,18 @@ TEST_F(ActionFactoryTest, BadElementsAreReportedAndSkipped)
         {R"(<alpha_to object_id="window" time="1"/>)", "Info: Error: action 'alpha_to' needs an 'alpha' attribute\n"},
         {R"(<hide time="1"/>)", "Info: Error: cannot find object for action: ''\n"},
         {R"(<sleep time="x"/>)", "Info: Error: attribute 'time' of action 'sleep' is not a number: 'x'\n"},
+        // Numbers follow the rule of every data file: no "nan", "inf" or hexadecimal.
+        {R"(<move_to object_id="window" x="nan" time="1"/>)",
+         "Info: Error: attribute 'x' of action 'move_to' is not a number: 'nan'\n"},
+        {R"(<move_by object_id="window" y="-inf" time="1"/>)",
+         "Info: Error: attribute 'y' of action 'move_by' is not a number: '-inf'\n"},
+        {R"(<show object_id="window" time="1" block_time="nan"/>)",
+         "Info: Error: attribute 'block_time' of action 'show' is not a number: 'nan'\n"},
+        {R"(<alpha_to object_id="window" alpha="infinity" time="1"/>)",
+         "Info: Error: attribute 'alpha' of action 'alpha_to' is not a number: 'infinity'\n"},
+        {R"(<scale_to object_id="window" x="1" time="1" easing="nan"/>)",
+         "Info: Error: attribute 'easing' of action 'scale_to' is not a number: 'nan'\n"},
+        {R"(<sleep time="NaN"/>)", "Info: Error: attribute 'time' of action 'sleep' is not a number: 'NaN'\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Build(c.xml), nullptr) << c.xml;
@@ -116,13 +128,17 @@ TEST_F(ActionFactoryTest, BadElementsAreReportedAndSkipped)
 
 TEST_F(ActionFactoryTest, AnEasingOutOfTheTableIsReportedAndRunsLinear)
 {
-    auto move = Build(R"(<move_by object_id="window" x="80" time="1" easing="25"/>)");
-    ASSERT_NE(move, nullptr);
-    EXPECT_EQ(printed, "Info: Error: action 'move_by' has no easing 25; it runs linear\n");
-    engine->frameDelta = 0.25;
-    move->Start();
-    move->Step();
-    EXPECT_EQ(window->GetPosition().x, 20.0f);
+    for (const char* easing : {"25", "1e10", "-1e10", "1e999", "-3", "21"}) {
+        window->SetPositionF(0.0f, 0.0f, 0.0f);
+        auto move = Build(std::string(R"(<move_by object_id="window" x="80" time="1" easing=")") + easing + "\"/>");
+        ASSERT_NE(move, nullptr) << easing;
+        EXPECT_EQ(printed, std::string("Info: Error: action 'move_by' has no easing ") + easing + "; it runs linear\n");
+        EXPECT_EQ(dynamic_cast<CMoveByAction&>(*move).easing, 0) << easing;
+        engine->frameDelta = 0.25;
+        move->Start();
+        move->Step();
+        EXPECT_EQ(window->GetPosition().x, 20.0f) << easing;
+    }
 }
 
 TEST_F(ActionFactoryTest, AnActionThatFailsToLoadStaysInert)
@@ -153,6 +169,30 @@ TEST_F(ActionFactoryTest, TheFirstRegistrationOfANameWins)
     EXPECT_FALSE(engine->actionFactory.Register<CShowAction>("hide"));
     auto hide = Build(R"(<hide object_id="window"/>)");
     EXPECT_NE(dynamic_cast<CHideAction*>(hide.get()), nullptr);
+}
+
+TEST_F(ActionFactoryTest, AQueueSkipsActionsWithoutNumbersInsteadOfStallingOrMovingToNowhere)
+{
+    WriteText("xml/screens/queue.xml", R"(<screen>
+      <object type="base" id="ball" x="0" y="0"/>
+      <object type="action_queue" id="moves">
+        <sleep time="nan"/>
+        <move_to object_id="ball" x="nan" y="5" time="0"/>
+        <move_by object_id="ball" x="100" time="0" block_time="nan"/>
+        <move_by object_id="ball" y="7" time="0"/>
+      </object>
+    </screen>)");
+    CBaseScene& scene = *engine->scenes.TopMostScene();
+    testing::internal::CaptureStdout();
+    scene.LoadFromFile("xml/screens/queue.xml");
+    testing::internal::GetCapturedStdout();
+    auto* queue = dynamic_cast<CActionQueue*>(scene.GetChild("moves", false));
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(queue->Count(), 1u);
+    for (int i = 0; i < 12; ++i) Tick();
+    const Vector at = scene.GetChild("ball", false)->GetPosition();
+    EXPECT_EQ(at.x, 0.0f);
+    EXPECT_EQ(at.y, 7.0f);
 }
 
 TEST_F(ActionFactoryTest, AScreenQueueBuildsItsActionsAndRunsThem)

@@ -3,6 +3,7 @@
 #include "Engine/scene/GraphicsObject.h"
 #include "tests/unit/scene/SceneTestSupport.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -108,6 +109,41 @@ TEST_F(Animation, ZeroIntervalNeverHangsTheFrame)
     engine->frameDelta = 0.04;
     fire->Update();
     EXPECT_EQ(fire->GetCurrentFrame(), 1);
+}
+
+// Frame ranges are held to 10000 frames numbered within a billion either way, so their
+// ends never wrap around and preloading never asks for billions of files.
+TEST_F(Animation, FrameRangesAtTheEndsOfTheIntRangeAreHeldWithinBounds)
+{
+    const struct {
+        int start;
+        int count;
+        const char* type;
+        std::vector<int> frames; // the first frame, then three advances
+        bool reported;
+    } cases[] = {
+        {10, INT_MAX, "backwardLoop", {10009, 10008, 10007, 10006}, true},
+        {10, INT_MAX, "forwardLoop", {10, 11, 12, 13}, true},
+        {INT_MAX, 2, "forwardLoop", {1000000000, 1000000001, 1000000000, 1000000001}, true},
+        {INT_MIN, 2, "backwardLoop", {-999999999, -1000000000, -999999999, -1000000000}, true},
+        {INT_MIN, 0, "backwardLoop", {-1000000001, -1000000001, -1000000001, -1000000001}, true},
+        {0, 4, "pingPong", {0, 1, 2, 3}, false},
+    };
+    for (const auto& c : cases) {
+        auto fire = std::make_unique<CAnimatedObject>("fire");
+        testing::internal::CaptureStdout();
+        fire->Init("images/fire.png", c.count, 0.1f, c.type, c.start);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(printed.find("Animation images/fire.png: ") != std::string::npos, c.reported) << printed;
+        fire->Play();
+        std::vector<int> seen{fire->GetCurrentFrame()};
+        engine->frameDelta = 0.1001;
+        for (int i = 0; i < 3; ++i) {
+            fire->Update();
+            seen.push_back(fire->GetCurrentFrame());
+        }
+        EXPECT_EQ(seen, c.frames) << c.start << " + " << c.count << " " << c.type;
+    }
 }
 
 const char* kClip = R"(<clips>

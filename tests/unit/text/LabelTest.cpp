@@ -3,8 +3,11 @@
 #include "Engine/scene/ContainerObject.h"
 #include "Engine/text/BmFont.h"
 #include "Engine/text/LabelObject.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/unit/scene/SceneTestSupport.h"
 
+#include <climits>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -198,6 +201,77 @@ TEST_F(Labels, CharactersAreDrawnTogetherWhereTheLayoutPutThemAndFollowTheLabel)
         label->SetColor(Xal::Color(255, 255, 255, 255));
         hide();
         EXPECT_TRUE(DrawFrame().empty());
+    }
+}
+
+// Metrics at the ends of the int range are added as floats: the text is laid out, as wide as
+// the numbers say, and no sum wraps around.
+TEST_F(Labels, FontMetricsAtTheEndsOfTheIntRangeLayOutWithoutWrapping)
+{
+    const struct {
+        const char* xadvance;
+        const char* xoffset;
+        float atLeast; // width of two characters
+        float atMost;
+    } cases[] = {
+        {"2147483647", "1", 4.0e9f, 5.0e9f},
+        {"2147483647", "2147483647", 8.0e9f, 9.0e9f},
+        {"-2147483648", "-1", 0.0f, 0.0f}, // going backwards: nothing is measured
+    };
+    for (const auto& c : cases) {
+        const std::string xml = std::string(R"(<font><info size="1e10"/><common lineHeight="1e10" scaleW="64" scaleH="64"/>
+            <chars><char id="65" width="8" height="8" xadvance=")") + c.xadvance + "\" xoffset=\"" + c.xoffset +
+                                "\"/></chars></font>";
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(xml.c_str()));
+        Xal::SFont font;
+        ASSERT_TRUE(Xal::ReadBmFont(doc.document_element(), "extreme", font));
+        EXPECT_EQ(font.lineHeight, INT_MAX);
+        EXPECT_EQ(font.halfSize, INT_MAX);
+        font.texturePath = "fonts/test.png";
+        h.engine->fonts.Add("extreme", font);
+        label->SetFont("extreme", u"AA");
+        EXPECT_GE(label->Measure(), c.atLeast) << c.xadvance << " + " << c.xoffset;
+        EXPECT_LE(label->Measure(), c.atMost) << c.xadvance << " + " << c.xoffset;
+        pugi::xml_document element;
+        element.load_string(R"(<object type="label" font="extreme" text="A A" space_size="1e10"/>)");
+        label->LoadFromXML(element.first_child(), nullptr);
+        EXPECT_TRUE(std::isfinite(label->Measure()));
+    }
+}
+
+// Ten labels of a megabyte of text each once took 1.5 GB: a label shows at most 32768
+// characters and says so when it cuts a text.
+TEST_F(Labels, TextsLongerThanTheBudgetAreCutWithAMessage)
+{
+    const std::u16string megabyte(1 << 20, u'A');
+    const long grown = testsupport::PeakGrowthKilobytes([this, &megabyte] {
+        testing::internal::CaptureStdout();
+        for (int i = 0; i < 10; ++i) {
+            auto* more = new CLabelObject("more");
+            h.engine->scenes.Root().AddChild(more);
+            more->SetFont("test", megabyte);
+        }
+        testing::internal::GetCapturedStdout();
+    });
+    RecordProperty("ten_labels_peak_growth_kb", std::to_string(grown));
+    EXPECT_GE(grown, 0);
+    EXPECT_LT(grown, 100 * 1024) << "kilobytes for ten labels";
+
+    const struct {
+        size_t length;
+        size_t shown;
+        bool reported;
+    } cases[] = {{1 << 20, 32768, true}, {32769, 32768, true}, {32768, 32768, false}, {211, 211, false}};
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        label->SetFont("test", std::u16string(c.length, u'B'));
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(label->GetText().size(), c.shown) << c.length;
+        EXPECT_EQ(label->GetGlyphs().Count(), c.shown) << c.length;
+        const std::string message = "Info: Label label: a text of " + std::to_string(c.length) +
+                                    " characters is cut to the budget of 32768\n";
+        EXPECT_EQ(printed, c.reported ? message : "") << c.length;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tests/unit/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 #include <pugixml.hpp>
 #include <chrono>
 #include <set>
@@ -237,6 +238,69 @@ TEST_F(VideoObject, QueueWaitsForTheEndOfAPlayVideoAction)
     queue->Destroy();
     video->SetOnEnd(nullptr);
     Frame(40);
+}
+
+// A clip whose identification header claims width x height (a multiple of 16): the picture
+// packets stay those of the small clip. The first page holds only that header.
+std::vector<uint8_t> ClaimSize(std::vector<uint8_t> clip, int width, int height)
+{
+    const size_t body = 27 + size_t(clip[26]);
+    uint8_t* header = clip.data() + body;
+    const auto put = [header](size_t at, int bytes, int value) {
+        for (int i = 0; i < bytes; ++i) header[at + size_t(i)] = uint8_t(value >> (8 * (bytes - 1 - i)));
+    };
+    put(10, 2, width / 16);
+    put(12, 2, height / 16);
+    put(14, 3, width);
+    put(17, 3, height);
+    put(20, 1, 0);
+    put(21, 1, 0);
+    size_t bodyBytes = 0;
+    for (size_t i = 0; i < clip[26]; ++i) bodyBytes += clip[27 + i];
+    ogg_page page{clip.data(), long(body), header, long(bodyBytes)};
+    ogg_page_checksum_set(&page);
+    return clip;
+}
+
+// All clips decoding at once share one budget of frame pixels (8388608: ten 1024 x 768
+// clips); a clip past it is refused with a message and the element stays empty.
+TEST_F(VideoObject, AllClipsTogetherStayWithinTheVideoBudget)
+{
+    const std::vector<uint8_t> small = XalTest::EncodeCountingClip(64, 32, 3, 25);
+    WriteBytes("video/huge.ogg", ClaimSize(small, 4096, 4096));
+    WriteBytes("video/big.ogg", ClaimSize(small, 2048, 1024));
+    WriteBytes("video/small.ogg", small);
+    const struct {
+        const char* file;
+        int elements;
+        size_t clipsAfter;
+        size_t refused;
+    } cases[] = {
+        {"video/huge.ogg", 20, 0, 20}, // alone larger than the budget
+        {"video/big.ogg", 6, 4, 2},    // four fill it
+        {"video/small.ogg", 1, 4, 1},  // nothing is left, not even for a small one
+    };
+    std::vector<CVideoObject*> videos;
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        for (int i = 0; i < c.elements; ++i) videos.push_back(Place(std::string("video=\"") + c.file + "\" opaque=\"1\""));
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(engine->videoManager.ClipCount(), c.clipsAfter) << c.file;
+        size_t refused = 0;
+        for (size_t at = printed.find("pixels for all videos at once"); at != std::string::npos;
+             at = printed.find("pixels for all videos at once", at + 1))
+            ++refused;
+        EXPECT_EQ(refused, c.refused) << c.file << ": " << printed;
+    }
+    EXPECT_EQ(videos.back()->GetClip(), nullptr);
+    // A clip that goes gives its pixels back.
+    videos[20]->Destroy();
+    Frame(40);
+    testing::internal::CaptureStdout();
+    CVideoObject* again = Place(R"(video="video/big.ogg" opaque="1")");
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(again->GetClip(), nullptr);
+    EXPECT_EQ(engine->videoManager.ClipCount(), 4u);
 }
 
 } // namespace
