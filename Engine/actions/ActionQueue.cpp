@@ -38,13 +38,15 @@ int CActionQueue::Update()
     if (base > 1) return base;
     if (actions.empty()) return 0;
     const float dt = FrameTime();
-    // Start may run program code (callbacks) that changes the queue; the walk ends quietly
-    // when the action it holds is no longer where it was.
+    // Start and steps may run program code (callbacks) that changes the queue, or even takes
+    // it out of the tree and deletes it; the walk ends quietly when the queue is gone or the
+    // action it holds is no longer where it was.
+    const auto alive = LifeSignal().Watch();
     size_t index = 0;
     CBaseAction* action = actions.front();
     const auto startIfNew = [&] {
         if (!action->started) action->Start();
-        return index < actions.size() && actions[index] == action;
+        return *alive && index < actions.size() && actions[index] == action;
     };
     if (!startIfNew()) return 0;
     // Every released action from the front is stepped; the first one still blocking ends the
@@ -60,11 +62,13 @@ int CActionQueue::Update()
                 return 0;
             }
             if (chain) Update();
+            if (!*alive) return 0;
             Advance(*action, dt);
-            Left(action);
+            if (*alive) Left(action);
             return 0;
         }
         Advance(*action, dt);
+        if (!*alive) return 0;
         if (++index >= actions.size()) break;
         action = actions[index];
         if (!startIfNew()) return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/scene/ObjectRef.h"
 #include "Engine/scene/BaseObject.h"
 
 #include <string>
@@ -42,9 +43,10 @@ private:
     bool blinkShown = false;
     float blinkTimer = kBlinkSeconds;
     std::u16string text;
-    CLabelObject* label = nullptr;
-    CLabelObject* cursorLabel = nullptr;
-    CBaseObject* background = nullptr;
+    // Parts a script may remove: each reads as null once it is gone.
+    CObjectRef<CLabelObject> label;
+    CObjectRef<CLabelObject> cursorLabel;
+    CObjectRef<CBaseObject> background;
     bool focused = false;
     int maxLength = kDefaultMaxLength;
     std::u16string allowed;

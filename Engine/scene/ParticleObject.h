@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/scene/ObjectRef.h"
 #include "Engine/scene/BaseObject.h"
 
 #include <string>
@@ -31,7 +32,7 @@ public:
     const std::string& GetPath() const { return path; }
 
 private:
-    CEmmiter* emitter = nullptr; // owned as a child
+    CObjectRef<CEmmiter> emitter; // owned as a child; null once a script removes it
     std::string path;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/scene/ObjectRef.h"
 #include "Engine/scene/BaseObject.h"
 
 namespace Xal {
@@ -35,9 +36,10 @@ private:
     bool dragging = false;
     bool moved = false;
     bool isStatic = false;
-    CBaseObject* thumb = nullptr;
-    CBaseObject* track = nullptr;
-    CGraphicsObject* fill = nullptr;
+    // Parts a script may remove: each reads as null once it is gone.
+    CObjectRef<CBaseObject> thumb;
+    CObjectRef<CBaseObject> track;
+    CObjectRef<CGraphicsObject> fill;
     float value = 0.0f;
     float initialValue = -1.0f; // none
 };

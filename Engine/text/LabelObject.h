@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/scene/ObjectRef.h"
 #include "Engine/scene/BaseObject.h"
 #include "Engine/text/BmFont.h"
 #include "Engine/text/GlyphQuads.h"
@@ -77,7 +78,7 @@ private:
     // Kerning of each character with the nearest character before it that has a glyph:
     // what every walk over the codes adds when it has passed such a character on its way.
     std::vector<float> kerningBefore;
-    CContainerObject* textContainer = nullptr;
+    CObjectRef<CContainerObject> textContainer; // a child; null once a script removes it
     CGlyphQuads glyphs;
     bool layoutStale = true;
     std::shared_ptr<const SFont> font;

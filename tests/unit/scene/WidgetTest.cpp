@@ -288,3 +288,38 @@ TEST_F(Widgets, ListScrollLimitsThumbSizeAndSelection)
 }
 
 } // namespace
+
+namespace {
+
+// A script may remove any child of a widget, its own parts included: the widget learns of it
+// and goes on without them (the sanitizer run checks no part is used after it is deleted).
+TEST_F(Widgets, PartsRemovedFromUnderAWidgetAreNotUsedAgain)
+{
+    auto* slider = Load<Xal::CSliderObject>(R"(
+        <object type="slider" width="200" height="20">
+          <object type="image" id="back" texture="ui/track.png"/>
+          <object type="image" id="fill" texture="ui/track.png" anchor="HS_ML" hot_spot="HS_ML"/>
+          <object type="button" id="button" texture="ui/box/"/>
+        </object>)");
+    auto* input = Load<Xal::CInputTextObject>(R"(
+        <object type="input_text">
+          <object type="image" id="bg" texture="ui/track.png">
+            <object type="label" id="input_label" font="test" hot_spot="HS_ML"/>
+            <object type="label" id="cursor_label" font="test" text="|"/>
+          </object>
+        </object>)");
+    auto* label = Load<Xal::CLabelObject>(R"(<object type="label" font="test" text="abc"/>)");
+    h.Frame(40);
+    for (Xal::CBaseObject* widget : std::initializer_list<Xal::CBaseObject*>{slider, input, label})
+        widget->RemoveAllChilds();
+    EXPECT_EQ(slider->GetThumb(), nullptr);
+    slider->SetValue(0.5f);
+    Mouse(0, 0);
+    Click();
+    Type('A', u"a");
+    label->SetText(u"abcd");
+    Run(0.2f);
+    EXPECT_EQ(label->GetText(), u"abcd");
+}
+
+} // namespace

@@ -150,3 +150,23 @@ TEST_F(ActionsScript, SceneGlobalIsTheSceneOpenedLast)
 }
 
 } // namespace
+
+namespace {
+
+// A queue's own callback takes it out of the tree and lets it be collected while the queue
+// is still running that callback: the queue stops there and nothing is used after it goes.
+TEST_F(ActionsScript, AQueueCollectedByItsOwnCallbackEndsQuietly)
+{
+    EXPECT_EQ(Script("q = g_ActionHelper:CreateActionsQueue()\n"
+                     "local a = SLB.CCallbackAction(function() root:RemoveChild(q) q = nil collectgarbage() end)\n"
+                     "local b = SLB.CCallbackAction(function() reached = true end)\n"
+                     "q:AddAction(a) q:AddAction(b) root:AddChild(q)"),
+              "");
+    const auto alive = Watch("q");
+    Updates(4);
+    EXPECT_FALSE(*alive);
+    EXPECT_EQ(Script("assert(not reached)"), "");
+    EXPECT_EQ(root.ChildCount(), 0u);
+}
+
+} // namespace
