@@ -7,7 +7,7 @@ if ! ls fuzz/*.cpp >/dev/null 2>&1; then
   echo "no fuzz targets"
   exit 0
 fi
-CC=clang CXX=clang++ bash tools/dev/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DXAL_FUZZ=ON \
+CC=clang CXX=clang++ XAL_BUILD_TARGET=fuzzers bash tools/dev/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DXAL_FUZZ=ON \
   -DXAL_BUILD_DATA=OFF -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
 for target in build-fuzz/bin/fuzz_*; do
   name=$(basename "$target")

@@ -23,13 +23,16 @@ bash tools/dev/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== release build"
-# What a user or packager builds: optimised, warnings reported but not errors. Built
-# only (the tests above already ran), so that a warning or error that only optimisation
-# brings out is seen here first.
-bash tools/dev/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DXAL_WERROR=OFF -DXAL_BUILD_DATA=OFF
+# What a user or packager builds: the game and its tools, optimised, warnings reported but
+# not errors. Built only (the tests above already ran), so that a warning or error that only
+# optimisation brings out is seen here first.
+XAL_BUILD_TARGET="velkar_game xal-autoplay xalpack" \
+  bash tools/dev/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DXAL_WERROR=OFF -DXAL_BUILD_DATA=OFF
 
 echo "== sanitizers"
-bash tools/dev/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DXAL_SANITIZE=ON -DXAL_BUILD_DATA=OFF
+# Only the programs of the labels run under the sanitizers.
+XAL_BUILD_TARGET="xal_unit_tests xal_integration_tests" \
+  bash tools/dev/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DXAL_SANITIZE=ON -DXAL_BUILD_DATA=OFF
 export UBSAN_OPTIONS=print_stacktrace=1
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|integration' -E '^Gl'
 # Tests named Gl* draw through the system's OpenGL driver (Mesa), which leaks at exit from
