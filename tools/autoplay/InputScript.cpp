@@ -2,6 +2,7 @@
 
 #include "Engine/core/sdl/KeyMap.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace autoplay {
@@ -83,6 +84,11 @@ SDL_Keycode SdlKeyFromVirtualKey(int virtualKey)
     for (SDL_Keycode key = SDLK_KP_1; key <= SDLK_KP_9; ++key)
         if (Xal::VirtualKeyFromSdl(key) == virtualKey) return key;
     return SDLK_UNKNOWN;
+}
+
+void OrderByFrame(std::vector<SScriptEvent>& events)
+{
+    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
 }
 
 } // namespace autoplay

@@ -21,6 +21,9 @@ struct SScriptEvent {
 // with their line number and skipped.
 std::vector<SScriptEvent> ParseInputScript(const std::string& source, std::vector<std::string>& errors);
 
+// Puts the events in frame order; events of one frame keep the order of their lines.
+void OrderByFrame(std::vector<SScriptEvent>& events);
+
 // The SDL key code a virtual key number stands for (the inverse of the window layer's
 // mapping), or SDLK_UNKNOWN.
 SDL_Keycode SdlKeyFromVirtualKey(int virtualKey);

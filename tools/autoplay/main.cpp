@@ -265,7 +265,7 @@ int main(int argc, char** argv)
     auto& os = dynamic_cast<Xal::COperatingSystem&>(*engine->os);
     const uint32_t stepMs = uint32_t(std::lround(options.dt * 1000.0));
     size_t next = 0;
-    std::sort(script.begin(), script.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    autoplay::OrderByFrame(script);
     int failedShots = 0;
     // Draws a frame and writes the shots asked for at key.
     auto drawFrame = [&](int key) {

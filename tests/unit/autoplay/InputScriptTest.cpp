@@ -43,4 +43,27 @@ TEST(InputScript, VirtualKeysMapBackToTheKeysThatProduceThem)
     EXPECT_EQ(autoplay::SdlKeyFromVirtualKey(0xFF), SDLK_UNKNOWN);
 }
 
+TEST(InputScript, EventsOfOneFrameKeepTheOrderOfTheirLines)
+{
+    // Past 16 elements an unstable sort reorders equal frames.
+    const struct {
+        int perFrame;
+        int frames;
+    } cases[] = {{2, 3}, {17, 2}, {40, 3}, {100, 5}};
+    for (const auto& c : cases) {
+        // Frames written from last to first; each line carries its place within its frame.
+        std::string source;
+        for (int frame = c.frames; frame >= 1; --frame)
+            for (int i = 0; i < c.perFrame; ++i) source += std::to_string(frame) + " key " + std::to_string(i) + "\n";
+        std::vector<std::string> errors;
+        auto events = autoplay::ParseInputScript(source, errors);
+        ASSERT_EQ(events.size(), size_t(c.perFrame * c.frames));
+        autoplay::OrderByFrame(events);
+        for (size_t at = 0; at < events.size(); ++at) {
+            EXPECT_EQ(events[at].frame, int(at) / c.perFrame + 1) << c.perFrame << " at " << at;
+            EXPECT_EQ(events[at].value, int(at) % c.perFrame) << c.perFrame << " at " << at;
+        }
+    }
+}
+
 } // namespace
