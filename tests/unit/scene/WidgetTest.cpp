@@ -32,6 +32,21 @@ struct SScreen : Xal::CContainerObject {
     CBaseObject* lastSender = nullptr;
 };
 
+// A slider and a text input with every part they look for.
+constexpr const char* kSlider = R"(
+    <object type="slider" width="200" height="20">
+      <object type="image" id="back" texture="ui/track.png"/>
+      <object type="image" id="fill" texture="ui/track.png" anchor="HS_ML" hot_spot="HS_ML"/>
+      <object type="button" id="button" texture="ui/box/"/>
+    </object>)";
+constexpr const char* kTextInput = R"(
+    <object type="input_text">
+      <object type="image" id="bg" texture="ui/track.png">
+        <object type="label" id="input_label" font="test" hot_spot="HS_ML"/>
+        <object type="label" id="cursor_label" font="test" text="|"/>
+      </object>
+    </object>)";
+
 class Widgets : public testing::Test {
 protected:
     Widgets()
@@ -182,12 +197,7 @@ TEST_F(Widgets, WindowDestroyedWhileShowingTakesItsTweensWithIt)
 
 TEST_F(Widgets, SliderValueFromThumbPositionDragAndMissingParts)
 {
-    auto* slider = Load<Xal::CSliderObject>(R"(
-        <object type="slider" width="200" height="20">
-          <object type="image" id="back" texture="ui/track.png"/>
-          <object type="image" id="fill" texture="ui/track.png" anchor="HS_ML" hot_spot="HS_ML"/>
-          <object type="button" id="button" texture="ui/box/"/>
-        </object>)");
+    auto* slider = Load<Xal::CSliderObject>(kSlider);
     slider->SetValue(0.75f);
     EXPECT_FLOAT_EQ(slider->GetThumb()->GetPosition().x, 50.0f);
     EXPECT_FLOAT_EQ(slider->GetValue(), 0.75f);
@@ -216,13 +226,7 @@ TEST_F(Widgets, SliderValueFromThumbPositionDragAndMissingParts)
 
 TEST_F(Widgets, TextInputTakesAllowedCharactersUpToItsLength)
 {
-    auto* input = Load<Xal::CInputTextObject>(R"(
-        <object type="input_text">
-          <object type="image" id="bg" texture="ui/track.png">
-            <object type="label" id="input_label" font="test" hot_spot="HS_ML"/>
-            <object type="label" id="cursor_label" font="test" text="|"/>
-          </object>
-        </object>)");
+    auto* input = Load<Xal::CInputTextObject>(kTextInput);
     Type('A', u"a"); // not focused yet
     EXPECT_EQ(input->GetText(), u"");
     Mouse(0, 0);
@@ -295,19 +299,8 @@ namespace {
 // and goes on without them (the sanitizer run checks no part is used after it is deleted).
 TEST_F(Widgets, PartsRemovedFromUnderAWidgetAreNotUsedAgain)
 {
-    auto* slider = Load<Xal::CSliderObject>(R"(
-        <object type="slider" width="200" height="20">
-          <object type="image" id="back" texture="ui/track.png"/>
-          <object type="image" id="fill" texture="ui/track.png" anchor="HS_ML" hot_spot="HS_ML"/>
-          <object type="button" id="button" texture="ui/box/"/>
-        </object>)");
-    auto* input = Load<Xal::CInputTextObject>(R"(
-        <object type="input_text">
-          <object type="image" id="bg" texture="ui/track.png">
-            <object type="label" id="input_label" font="test" hot_spot="HS_ML"/>
-            <object type="label" id="cursor_label" font="test" text="|"/>
-          </object>
-        </object>)");
+    auto* slider = Load<Xal::CSliderObject>(kSlider);
+    auto* input = Load<Xal::CInputTextObject>(kTextInput);
     auto* label = Load<Xal::CLabelObject>(R"(<object type="label" font="test" text="abc"/>)");
     h.Frame(40);
     for (Xal::CBaseObject* widget : std::initializer_list<Xal::CBaseObject*>{slider, input, label})
