@@ -29,7 +29,7 @@ void CCallbackLUAAction::Start()
     CBaseAction::Start();
     if (reference == -1 || !invoker) return;
     std::string error;
-    if (!invoker(reference, error)) Info("%s", error.c_str());
+    if (!invoker(reference, error) && !error.empty()) Info("%s", error.c_str());
 }
 
 } // namespace Xal

@@ -28,10 +28,36 @@ struct Event {
     // A named event ("disabled_click", "drag_complete", ...).
     Event(std::string eventName, void* payload = nullptr) : name(std::move(eventName)), data(payload), type(Named) {}
     Event(const char* eventName, void* payload = nullptr) : Event(std::string(eventName), payload) {}
+    // Copies keep a payload the event holds itself pointing at their own copy of it.
+    Event(const Event& other) : name(other.name), data(other.data), type(other.type), text(other.text), held(other.held)
+    {
+        if (other.data == &other.held) data = &held;
+    }
+    Event& operator=(const Event& other)
+    {
+        name = other.name;
+        type = other.type;
+        text = other.text;
+        held = other.held;
+        data = other.data == &other.held ? &held : other.data;
+        return *this;
+    }
+
+    // Events made by scripts carry a number or a text, never an address: a number is held
+    // by the event and data points at it as an int (as "load_level" reads it).
+    void HoldNumber(int value)
+    {
+        held = value;
+        data = &held;
+    }
 
     std::string name = "Base Event";
     void* data = nullptr;
     int type = MouseDown;
+    std::string text; // a script event's text payload
+
+private:
+    int held = 0;
 };
 
 // What the mouse and key handlers return.

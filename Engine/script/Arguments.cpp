@@ -1,5 +1,7 @@
 #include "Engine/script/Arguments.h"
 
+#include "Engine/script/ScriptState.h"
+
 namespace Xal::Script {
 
 int64_t NumberToInt64(double value)
@@ -25,7 +27,13 @@ const char* CheckString(lua_State* L, int index, int position, size_t* length)
     const int type = lua_type(L, index);
     if (type != LUA_TSTRING && type != LUA_TNUMBER)
         luaL_error(L, "Expected string at #%d (got %s)", position, luaL_typename(L, index));
-    return lua_tolstring(L, index, length);
+    size_t textLength = 0;
+    const char* text = lua_tolstring(L, index, &textLength);
+    // A long text handed to an object outlives the call in the object: it counts against
+    // the scripts' memory limit. Short ones are not worth the bookkeeping.
+    if (textLength >= kChargedTextBytes) ChargeText(L, textLength, position);
+    if (length) *length = textLength;
+    return text;
 }
 
 void* Arg<void*>::Read(lua_State* L, int index, int)

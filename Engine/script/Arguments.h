@@ -15,6 +15,9 @@ namespace Xal::Script {
 // the ends, so that no script value reaches undefined behaviour.
 int64_t NumberToInt64(double value);
 double CheckNumber(lua_State* L, int index, int position);
+// A string argument; one of kChargedTextBytes or more is charged to the object the function
+// was called on (see ChargeText).
+constexpr size_t kChargedTextBytes = size_t(64) << 10;
 const char* CheckString(lua_State* L, int index, int position, size_t* length);
 
 // Reading one argument of type T from the stack: Read(L, stack index, argument number)

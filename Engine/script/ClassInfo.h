@@ -78,6 +78,7 @@ struct SClassInfo {
     void* (*copy)(const void*) = nullptr;
     void (*destroy)(void*) = nullptr;
     std::shared_ptr<const bool> (*watch)(void*) = nullptr;
+    size_t instanceSize = 0;
     int metatableRef = -2;   // the class metatable in the Lua registry (LUA_NOREF until registered)
     int classTableRef = -2;
 

@@ -12,6 +12,10 @@ namespace Xal::Script {
 
 namespace {
 
+// What an engine object (a class with a life signal) costs beyond its own size: its
+// containers, names, draw data. Values (vectors, colours) cost their size.
+constexpr size_t kObjectOverheadBytes = 512;
+
 const SClassInfo& InfoUpvalue(lua_State* L)
 {
     return *static_cast<const SClassInfo*>(lua_touserdata(L, lua_upvalueindex(2)));
@@ -129,8 +133,15 @@ int Construct(lua_State* L)
         }
     }
     if (!chosen) CheckArgumentCount(L, given, info.constructors.front().arity);
+    // The object and the texts it is made from live outside the Lua heap: they count
+    // against the scripts' memory limit until the object is gone.
+    size_t bytes = info.instanceSize + (info.watch ? kObjectOverheadBytes : 0);
+    for (int index = 2; index <= lua_gettop(L); ++index)
+        if (lua_type(L, index) == LUA_TSTRING) bytes += lua_rawlen(L, index);
+    ReserveNativeMemory(L, bytes);
     void* object = chosen->make(L, 2);
-    PushOwned(L, object, info);
+    SHandle* handle = PushOwned(L, object, info);
+    ChargeObject(L, *handle, bytes);
     return 1;
 }
 
@@ -141,6 +152,8 @@ int Collect(lua_State* L)
     // A handle that owns an object some native owner already deleted must not delete it again.
     if (handle->owned && handle->IsAlive() && handle->info->destroy) handle->info->destroy(handle->object);
     handle->alive.reset();
+    if (handle->charge) *handle->charge = false;
+    handle->charge.reset();
     handle->object = nullptr;
     handle->magic = 0;
     return 0;
@@ -211,6 +224,10 @@ void RegisterClassTables(lua_State* L, SClassInfo& info)
     lua_setmetatable(L, classTable);
     lua_pushcfunction(L, Collect);
     lua_setfield(L, metatable, "__gc");
+    // Scripts see no metatable: through it they could call __gc on a live handle, read
+    // __class_ptr, or change the class for every later script.
+    lua_pushboolean(L, 0);
+    lua_setfield(L, metatable, "__metatable");
     lua_pushvalue(L, metatable);
     info.metatableRef = luaL_ref(L, LUA_REGISTRYINDEX);
     lua_pushvalue(L, classTable);

@@ -76,7 +76,7 @@ void PushPointer(lua_State* L, void* object, ClassId id, const std::string& nati
     RememberHandle(L, object);
 }
 
-void PushOwned(lua_State* L, void* object, const SClassInfo& info)
+SHandle* PushOwned(lua_State* L, void* object, const SClassInfo& info)
 {
     // When the state has no memory left for the handle, the new object must not leak.
     struct SUntilHeld {
@@ -87,9 +87,34 @@ void PushOwned(lua_State* L, void* object, const SClassInfo& info)
             if (object && info.destroy) info.destroy(object);
         }
     } guard{object, info};
-    NewHandle(L, object, info, true);
+    SHandle* handle = NewHandle(L, object, info, true);
     guard.object = nullptr;
     RememberHandle(L, object);
+    return handle;
+}
+
+void ChargeObject(lua_State* L, SHandle& handle, size_t bytes)
+{
+    std::shared_ptr<const bool> alive = handle.alive;
+    if (!alive) {
+        handle.charge = std::make_shared<bool>(true);
+        alive = handle.charge;
+    }
+    StateOf(L).charges.Charge({handle.object, nullptr, 0}, std::move(alive), bytes);
+}
+
+void ChargeText(lua_State* L, size_t length, int position)
+{
+    const SHandle* self = ToHandle(L, 1);
+    if (!self || !self->alive || !self->IsAlive()) return;
+    const void* setter = nullptr;
+    lua_Debug frame;
+    if (lua_getstack(L, 0, &frame) && lua_getinfo(L, "f", &frame)) {
+        setter = lua_topointer(L, -1);
+        lua_pop(L, 1);
+    }
+    ReserveNativeMemory(L, length);
+    StateOf(L).charges.Charge({self->object, setter, position}, self->alive, length);
 }
 
 void PushNewObject(lua_State* L, void* object, ClassId id, const std::string& nativeName)

@@ -19,6 +19,9 @@ struct SHandle {
     void* object = nullptr;
     const SClassInfo* info = nullptr;
     std::shared_ptr<const bool> alive;
+    // For an object without a life signal: cleared when the handle is collected, which
+    // ends the object's charge against the scripts' memory limit.
+    std::shared_ptr<bool> charge;
 
     bool IsAlive() const { return object && (!alive || *alive); }
 };
@@ -33,7 +36,13 @@ SHandle* ToLiveHandle(lua_State* L, int index);
 // not registered.
 void PushPointer(lua_State* L, void* object, ClassId id, const std::string& nativeName);
 // A new object the handle owns.
-void PushOwned(lua_State* L, void* object, const SClassInfo& info);
+SHandle* PushOwned(lua_State* L, void* object, const SClassInfo& info);
+// Charges bytes against the scripts' memory limit for as long as the object of handle lives
+// (or, for an object without a life signal, as long as handle does).
+void ChargeObject(lua_State* L, SHandle& handle, size_t bytes);
+// Charges a text of length bytes, argument position of the native function running, to the
+// object the function was called on, when it keeps such texts alive (a long name, a label).
+void ChargeText(lua_State* L, size_t length, int position);
 // A new object the script owns from now on (nil for null).
 void PushNewObject(lua_State* L, void* object, ClassId id, const std::string& nativeName);
 // An owned copy of value.

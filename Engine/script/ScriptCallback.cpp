@@ -44,18 +44,25 @@ bool CScriptCallback::Call() const
     if (!IsSet()) return false;
     std::string error;
     const bool done = CallReference(state, reference, error);
-    if (!done) Info("%s", error.c_str());
+    if (!done && !error.empty()) Info("%s", error.c_str());
     return done;
 }
 
 bool CScriptCallback::CallReference(lua_State* L, int reference, std::string& error)
 {
+    Script::SScriptState& budgets = Script::StateOf(L);
+    if (budgets.stoppedCallbacks.count(reference)) return false; // said so when it was stopped
     const int top = lua_gettop(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
-    const bool done = Script::RunProtected(L, 0, 0) == LUA_OK;
+    const int status = Script::RunProtected(L, 0, 0);
+    const bool done = status == LUA_OK;
     if (!done) {
         const char* message = lua_tostring(L, -1);
         error = message ? message : "(error object is not a string)";
+        if (status == LUA_ERRRUN && Script::LastRunWasStopped(L) && budgets.runDepth == 0) {
+            budgets.stoppedCallbacks.insert(reference);
+            error += "; this callback will not run again";
+        }
     }
     lua_settop(L, top);
     return done;
@@ -63,7 +70,11 @@ bool CScriptCallback::CallReference(lua_State* L, int reference, std::string& er
 
 void CScriptCallback::Release()
 {
-    if (IsSet()) luaL_unref(state, LUA_REGISTRYINDEX, reference);
+    if (IsSet()) {
+        // The reference number is reused for the next function kept.
+        Script::StateOf(state).stoppedCallbacks.erase(reference);
+        luaL_unref(state, LUA_REGISTRYINDEX, reference);
+    }
     state = nullptr;
     reference = LUA_NOREF;
     stateAlive.reset();

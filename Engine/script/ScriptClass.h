@@ -44,6 +44,7 @@ public:
         info.name = name;
         if constexpr (std::is_copy_constructible_v<T>)
             info.copy = [](const void* value) -> void* { return new T(*static_cast<const T*>(value)); };
+        info.instanceSize = sizeof(T);
         if constexpr (std::is_destructible_v<T>) info.destroy = [](void* object) { delete static_cast<T*>(object); };
         if constexpr (requires(const T& t) { t.LifeSignal(); })
             info.watch = [](void* object) { return static_cast<T*>(object)->LifeSignal().Watch(); };

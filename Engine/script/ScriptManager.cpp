@@ -5,6 +5,7 @@
 #include "Engine/script/EngineScriptInterface.h"
 #include "Engine/script/Lua.h"
 #include "Engine/script/Namespace.h"
+#include "Engine/script/Sandbox.h"
 #include "Engine/script/ScriptState.h"
 
 #include <cstdio>
@@ -16,11 +17,7 @@ namespace {
 
 int OpenEverything(lua_State* L)
 {
-    // Base and math first, then the whole standard set under the usual global names.
-    luaL_requiref(L, "_G", luaopen_base, 1);
-    luaL_requiref(L, LUA_MATHLIBNAME, luaopen_math, 1);
-    lua_pop(L, 2);
-    luaL_openlibs(L);
+    Script::OpenSandboxedLibraries(L);
     auto* manager = static_cast<CScriptManager*>(lua_touserdata(L, 1));
     try {
         Script::OpenBindingLibrary(L);
@@ -88,14 +85,20 @@ void CScriptManager::Init()
 bool CScriptManager::RunScript(CBaseObject* object, const std::string& code)
 {
     if (!state) return false;
+    Script::SScriptState& budgets = Script::StateOf(state);
+    if (budgets.stoppedScripts.count(code)) return false;
     const int top = lua_gettop(state);
     SetGlobal("this", object);
     currentObject = object;
-    int status = luaL_loadbuffer(state, code.data(), code.size(), code.c_str());
+    // Text only: a level file could carry crafted bytecode.
+    int status = luaL_loadbufferx(state, code.data(), code.size(), code.c_str(), "t");
     if (status == LUA_OK) status = Script::RunProtected(state, 0, 0);
     if (status != LUA_OK) {
         const char* message = lua_tostring(state, -1);
-        std::fprintf(stderr, "-- %s\n", message ? message : "(error object is not a string)");
+        const bool stopped = status == LUA_ERRRUN && Script::LastRunWasStopped(state);
+        if (stopped) budgets.stoppedScripts.insert(code);
+        std::fprintf(stderr, "-- %s%s\n", message ? message : "(error object is not a string)",
+                     stopped ? "; this script will not run again" : "");
         std::fflush(stderr);
     }
     lua_settop(state, top);
@@ -133,6 +136,11 @@ void CScriptManager::SetMemoryLimit(size_t bytes)
 void CScriptManager::SetInstructionLimit(long long instructions)
 {
     if (state) Script::StateOf(state).instructionLimit = instructions;
+}
+
+void CScriptManager::SetTimeLimit(double seconds)
+{
+    if (state) Script::StateOf(state).timeLimitSeconds = seconds;
 }
 
 } // namespace Xal

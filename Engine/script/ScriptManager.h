@@ -23,11 +23,12 @@ public:
     CScriptManager& operator=(const CScriptManager&) = delete;
     ~CScriptManager();
 
-    // A fresh state with every standard library, the binding layer and the engine's
-    // classes and globals; the current object is none.
+    // A fresh state with the standard libraries a shared level may use (see Sandbox.h), the
+    // binding layer and the engine's classes and globals; the current object is none.
     void Init();
     // Runs code with the global "this" set to object (nil for none). A failure is
-    // written to standard error after "-- " and the frame goes on. False on failure.
+    // written to standard error after "-- " and the frame goes on. False on failure. Code
+    // once stopped by a budget is not run again.
     bool RunScript(CBaseObject* object, const std::string& code);
 
     lua_State* State() const { return state; }
@@ -49,6 +50,8 @@ public:
     // Limits of the state (tests lower them); they apply from the next run.
     void SetMemoryLimit(size_t bytes);
     void SetInstructionLimit(long long instructions);
+    // Wall time one run may take, one second unless set.
+    void SetTimeLimit(double seconds);
 
     CRandom random;
     CGUILuaHelper guiHelper;

@@ -4,6 +4,7 @@
 #include "tests/unit/script/ScriptTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -152,23 +153,27 @@ TEST_F(BindingLayer, ClassDescriptionAndAbstractClass)
 
 TEST_F(BindingLayer, RegistryEntriesExist)
 {
-    EXPECT_EQ(Script("local r = debug.getregistry()\n"
-                  "ok = type(r['SLB::Manager']) == 'userdata' and getmetatable(r.SLB_Objects).__mode == 'v'\n"
-                  "  and getmetatable(r.SLB_References).__mode == 'k'\n"
-                  "local m = getmetatable(SLB.Vector())\n"
-                  "fields = type(m.__indexCache) == 'table' and m.__back_reference == SLB.Vector\n"
-                  "  and type(m.__class_ptr) == 'userdata'"),
-              "");
-    EXPECT_TRUE(Boolean("ok"));
-    EXPECT_TRUE(Boolean("fields"));
-}
-
-TEST_F(BindingLayer, StandardLibrariesAreOpen)
-{
-    EXPECT_EQ(Script("ok = string and table and math and io and os and coroutine and debug and bit32 and package "
-                  "and true"),
-              "");
-    EXPECT_TRUE(Boolean("ok"));
+    // Scripts no longer reach the registry or handle metatables; native code does.
+    const auto field = [&](int table, const char* name) {
+        lua_getfield(L(), table, name);
+        return lua_gettop(L());
+    };
+    const int top = lua_gettop(L());
+    EXPECT_EQ(lua_type(L(), field(LUA_REGISTRYINDEX, "SLB::Manager")), LUA_TLIGHTUSERDATA);
+    for (const auto& [name, mode] : {std::pair{"SLB_Objects", "v"}, std::pair{"SLB_References", "k"}}) {
+        ASSERT_TRUE(lua_getmetatable(L(), field(LUA_REGISTRYINDEX, name))) << name;
+        EXPECT_STREQ(lua_tostring(L(), field(-1, "__mode")), mode) << name;
+    }
+    EXPECT_EQ(Script("vector = SLB.Vector() vectorClass = SLB.Vector hidden = getmetatable(vector)"), "");
+    EXPECT_FALSE(Boolean("hidden"));
+    lua_getglobal(L(), "vector");
+    ASSERT_TRUE(lua_getmetatable(L(), -1));
+    const int metatable = lua_gettop(L());
+    EXPECT_EQ(lua_type(L(), field(metatable, "__indexCache")), LUA_TTABLE);
+    EXPECT_EQ(lua_type(L(), field(metatable, "__class_ptr")), LUA_TLIGHTUSERDATA);
+    lua_getglobal(L(), "vectorClass");
+    EXPECT_TRUE(lua_rawequal(L(), -1, field(metatable, "__back_reference")));
+    lua_settop(L(), top);
 }
 
 TEST_F(BindingLayer, ThisIsTheObjectWhoseScriptRuns)
