@@ -8,10 +8,12 @@
 #include "Game/level/common/TutorialHints.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/workers/Worker.h"
+#include "Game/level/houses/GuardsmanObject.h"
 #include "Game/level/houses/HouseRandom.h"
 #include "Game/level/houses/WorkerHouses.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velkar {
 
@@ -63,6 +65,13 @@ void CGuardsmanHouseObject::LoadExtra(const pugi::xml_node& element)
     guardsman->SetCurrentPoint(point);
     guardsman->PlaceOnRoute({kOffScreenX, GetPosition().y, 0.0f});
     guardsman->SetJob(CWorker::Hidden);
+    auto* target = new CGuardsmanObject(*this);
+    target->SetEconomy(&Economy());
+    target->SetPoint(point);
+    guardsman->AddChild(target);
+    guardsmanTarget = target;
+    // Orderable like the level's objects, without closing any road.
+    scene->AddRoadObject(*target, false);
     (scene->GetSortable() ? scene->GetSortable() : static_cast<Xal::CBaseObject*>(scene))->AddChild(guardsman);
     scene->AdoptWorker(guardsman);
 }
@@ -139,6 +148,8 @@ void CGuardsmanHouseObject::TryRaid()
     guardsman->SetTarget(house);
     guardsman->SetJob(CWorker::GuardsmanWalk);
     guardsman->GoToPoint(house->GetPoint());
+    raided = house;
+    if (CGuardsmanObject* target = guardsmanTarget.Get()) target->OnRaid(house->GetPoint());
     house->SetSpeedAffected(false);
     scene->HousesUnderAttack().push_back(house);
     if (scene->GetLevel() == kBarracksLevel) AskForHint();
@@ -152,6 +163,31 @@ void CGuardsmanHouseObject::AskForHint() const
     ITutorialHints& tutorial = *hints;
     if (tutorial.WasShown(kFirstTowerHint) || tutorial.WasShown(kOtherTowerHint)) return;
     tutorial.ShowTutorial(GetId() == kFirstTowerName ? kFirstTowerHint : kOtherTowerHint);
+}
+
+bool CGuardsmanHouseObject::GuardsmanRaids() const
+{
+    return GuardsmanAway() && (guardsman->GetJob() == CWorker::GuardsmanWalk || guardsman->GetJob() == CWorker::GuardsmanKick);
+}
+
+void CGuardsmanHouseObject::FoilRaid()
+{
+    if (!guardsman) return;
+    const bool raiding = GuardsmanRaids();
+    guardsman->SetTarget(nullptr);
+    guardsman->SetJob(CWorker::Hidden);
+    guardsman->SetVisible(false);
+    guardsman->SetCurrentPoint(point);
+    guardsman->PlaceOnRoute({kOffScreenX, GetPosition().y, 0.0f});
+    CBaseHouseObject* house = raided.Get();
+    raided = nullptr;
+    if (!raiding || !house) return; // the kick was over before the valdor won
+    Xal::Info("Tower \"%s\": a valdor drove the guardsman off \"%s\"", GetId().c_str(), house->GetId().c_str());
+    if (CSceneVelkar* scene = CSceneVelkar::Current()) std::erase(scene->HousesUnderAttack(), house);
+    house->StartWork(0.0f);
+    house->SetSpeedAffected(true);
+    house->SetBeingTaken(false);
+    house->SetDisabled(false);
 }
 
 void CGuardsmanHouseObject::EndRaid(CBasePathObject& object)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Engine/scene/ObjectRef.h"
 #include "Game/level/houses/BaseHouseObject.h"
 
 namespace velkar {
 
+class CGuardsmanObject;
 class CWorker;
 
 // The guardsman's tower: valdors storm it (order kind 10); afterwards it is taken and
@@ -38,10 +40,17 @@ public:
     CBaseHouseObject* ChooseRaidTarget() const;
     // The kick on the house has ended: it loses a level and is no longer under attack.
     static void EndRaid(CBasePathObject& house);
+    // The guardsman is out on a raid: walking to the house or kicking it.
+    bool GuardsmanRaids() const;
+    // A valdor beat the guardsman: he goes back out of sight, the house keeps its level and is
+    // no longer under attack.
+    void FoilRaid();
 
     float RaidInterval() const { return raidInterval; }
     float RaidTimer() const { return raidTimer; }
-    CWorker* Guardsman() const { return guardsman; }
+    CWorker* Guardsman() const { return guardsman.Get(); }
+    // What the player clicks to send a valdor against the raiding guardsman.
+    CGuardsmanObject* GuardsmanTarget() const { return guardsmanTarget.Get(); }
 
 private:
     bool GuardsmanAway() const;
@@ -50,7 +59,11 @@ private:
 
     float raidInterval = kRaidIntervalBase;
     float raidTimer = 0.0f;
-    CWorker* guardsman = nullptr; // one of the level's workers, child of "sortable"
+    // One of the level's workers, child of "sortable", and what the player clicks on him: a
+    // script may remove either.
+    Xal::CObjectRef<CWorker> guardsman;
+    Xal::CObjectRef<CGuardsmanObject> guardsmanTarget;
+    Xal::CObjectRef<CBaseHouseObject> raided;     // the house of the raid in progress
 };
 
 } // namespace velkar

@@ -3,6 +3,7 @@
 #include "Game/level/script/ScriptClasses.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/houses/GuardsmanHouse.h"
+#include "Game/level/houses/GuardsmanObject.h"
 #include "Game/level/houses/WorkerHouses.h"
 #include "tests/unit/level/objects/ObjectTestSupport.h"
 
@@ -171,6 +172,39 @@ TEST_F(HouseRaidTest, TheKickCostsTheHouseOneLevelAndEndsTheAttack)
     EXPECT_TRUE(bakery.IsSpeedAffected());
     EXPECT_FALSE(bakery.IsBeingTaken());
     EXPECT_TRUE(scene->HousesUnderAttack().empty());
+}
+
+TEST_F(HouseRaidTest, AValdorSentAgainstTheRaidingGuardsmanSavesTheHouse)
+{
+    // The bakery comes first in the list, so the raid is on it and not on the barracks.
+    LoadObjects(Object("Bakery", "game_house_bakery", 2, 1) + Object("Barracks", "game_house_barracks", 0, 1) +
+                Tower());
+    auto& tower = Get<CGuardsmanHouseObject>("Tower2");
+    auto& bakery = Get<CBaseHouseObject>("Bakery");
+    velkar::CGuardsmanObject* target = tower.GuardsmanTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetOrderKind(), CBasePathObject::kNoOrder) << "nobody to fight before a raid";
+    tower.TryRaid();
+    CWorker* guardsman = tower.Guardsman();
+    EXPECT_EQ(target->GetOrderKind(), CBasePathObject::kValdorGuardsman);
+    EXPECT_EQ(target->GetPoint(), bakery.GetPoint()) << "the valdor meets him at the house";
+    EXPECT_FALSE(target->BlocksRoad());
+    // A click on the guardsman asks for a valdor; the level's order queue takes it.
+    target->DispatchEvent(Xal::Event(Xal::Event::MouseUp), target);
+    EXPECT_EQ(economy->orders, std::vector<int>{CBasePathObject::kValdorGuardsman});
+    ASSERT_TRUE(scene->GetServices()->PlaceOrder(*target, CBasePathObject::kValdorGuardsman))
+        << testing::PrintToString(scene->GetServices()->Refusals());
+    for (int frame = 0; frame < 1500 && guardsman->IsVisible(); ++frame) Frame(20);
+    EXPECT_FALSE(guardsman->IsVisible());
+    EXPECT_FLOAT_EQ(guardsman->GetPosition().x, CGuardsmanHouseObject::kOffScreenX);
+    EXPECT_EQ(bakery.GetLevel(), 1) << "the kick never landed";
+    EXPECT_TRUE(scene->HousesUnderAttack().empty());
+    EXPECT_FALSE(bakery.IsBeingTaken());
+    EXPECT_TRUE(bakery.IsSpeedAffected());
+    EXPECT_EQ(target->GetOrderKind(), CBasePathObject::kNoOrder);
+    // The next raid can be foiled the same way.
+    tower.TryRaid();
+    EXPECT_EQ(target->GetOrderKind(), CBasePathObject::kValdorGuardsman);
 }
 
 TEST_F(HouseRaidTest, AValdorStormingTheTowerMakesItsGuardsmanFaceHim)
