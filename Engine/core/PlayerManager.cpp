@@ -3,11 +3,13 @@
 #include "Engine/core/Config.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/ProfileFiles.h"
+#include "Engine/core/Utf.h"
 #include "Engine/core/WideCase.h"
 #include "Engine/files/FileSystem.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 namespace Xal {
@@ -27,6 +29,43 @@ std::string ToText(const pugi::xml_document& document)
     std::ostringstream out;
     document.save(out);
     return out.str();
+}
+
+// The first slot whose file exists but cannot be read as a file, or -1.
+int BlockedSlot(IFileSystem* files, const std::string& folder, int count)
+{
+    if (!files || folder.empty()) return -1;
+    for (int i = 0; i < count; ++i)
+        if (ProfileFiles::SlotFileBlocked(*files, ProfileFiles::SlotPath(folder, i))) return i;
+    return -1;
+}
+
+// Adding or deleting moves profiles between slots; with a slot file that cannot be read in
+// the way, a move could land on it or shift its neighbours' only copies.
+bool RefusedForBlockedSlot(IFileSystem* files, const std::string& folder, int count, const char* change)
+{
+    const int blocked = BlockedSlot(files, folder, count);
+    if (blocked < 0) return false;
+    Info("Players cannot be %s while %s cannot be read as a file", change,
+         ProfileFiles::SlotPath(folder, blocked).c_str());
+    return true;
+}
+
+// A damaged profile keeps what could be read of its name, or a default one; either may be
+// another player's name, and two players of one name cannot be told apart in the list.
+void MakeDamagedNamesUnique(std::vector<std::unique_ptr<CBasePlayer>>& slots)
+{
+    const auto taken = [&slots](const CBasePlayer& by, const std::u16string& name) {
+        const std::u16string wanted = ToLowerWide(name);
+        return std::any_of(slots.begin(), slots.end(), [&](const std::unique_ptr<CBasePlayer>& other) {
+            return other.get() != &by && other->created && ToLowerWide(other->name) == wanted;
+        });
+    };
+    for (const auto& slot : slots) {
+        if (!slot->created || !slot->corrupted || !taken(*slot, slot->name)) continue;
+        const std::u16string base = slot->name;
+        for (int n = 2; taken(*slot, slot->name); ++n) slot->name = base + u" " + Utf8ToUtf16(std::to_string(n));
+    }
 }
 
 } // namespace
@@ -84,10 +123,13 @@ void CPlayerManager::LoadAll()
 {
     // Without a folder there are no profiles to read, and none whose settings would apply.
     if (folder.empty() || !files) return;
-    const bool slotZeroMissing = !ProfileFiles::ReadWhole(*files, ProfileFiles::SlotPath(folder, 0));
+    const std::string slotZero = ProfileFiles::SlotPath(folder, 0);
+    const bool slotZeroMissing =
+        !ProfileFiles::ReadWhole(*files, slotZero) && !ProfileFiles::SlotFileBlocked(*files, slotZero);
     // Every slot is read even when the first file is gone: the files of other profiles are
     // kept, never replaced by a fresh start.
     for (int i = 0; i < count; ++i) LoadSlot(i);
+    MakeDamagedNamesUnique(slots);
     if (slotZeroMissing && CreatedCount() == 0) {
         if (config) config->GetBool("use_default_player", useDefaultPlayer);
         if (useDefaultPlayer) {
@@ -108,6 +150,8 @@ void CPlayerManager::LoadAll()
 void CPlayerManager::CloseGaps()
 {
     // Adding and deleting assume the profiles fill the first slots; a missing file leaves a gap.
+    // Nothing moves while a slot file cannot be read: it may be the only copy of a profile.
+    if (BlockedSlot(files, folder, count) >= 0) return;
     bool moved = false;
     int next = 0;
     for (int i = 0; i < count; ++i) {
@@ -117,8 +161,13 @@ void CPlayerManager::CloseGaps()
             slots[size_t(next)]->slotIndex = next;
             slots[size_t(i)]->slotIndex = i;
             if (current == i) current = next;
-            // The old file goes only once the profile is safe in its new slot.
-            if (SaveSlot(next)) files->DeleteFile(ProfileFiles::SlotPath(folder, i));
+            // The old file goes only once the profile is safe in its new slot; after a failed
+            // save no later profile moves, or it would be written over this one's only copy.
+            if (!SaveSlot(next)) {
+                SaveList();
+                return;
+            }
+            files->DeleteFile(ProfileFiles::SlotPath(folder, i));
             moved = true;
         }
         ++next;
@@ -130,13 +179,15 @@ void CPlayerManager::LoadSlot(int index)
 {
     const std::string path = ProfileFiles::SlotPath(folder, index);
     const auto slot = ProfileFiles::ReadSlot(*files, path);
-    if (!slot) return;
-    if (!slot->intact) {
-        Info("File is corrupted! %s", ProfileFiles::CompanionPath(path).c_str());
-        // The damaged bytes are kept beside the slot: the next save replaces the slot file.
-        files->WriteFile(path + ".damaged", slot->bytes.data(), uint32_t(slot->bytes.size()));
+    if (!slot) {
+        if (ProfileFiles::SlotFileBlocked(*files, path))
+            Info("Profile file %s cannot be read as a file; it is left as it is", path.c_str());
+        return;
     }
-    ProfileFiles::LoadProfile(*slots[size_t(index)], slot->bytes, slot->intact);
+    if (ProfileFiles::LoadProfile(*slots[size_t(index)], slot->bytes, slot->intact)) return;
+    Info("File is corrupted! %s", ProfileFiles::CompanionPath(path).c_str());
+    // The damaged bytes are kept beside the slot: the next save replaces the slot file.
+    files->WriteFile(path + ".damaged", slot->bytes.data(), uint32_t(slot->bytes.size()));
 }
 
 void CPlayerManager::LoadList()
@@ -149,6 +200,13 @@ void CPlayerManager::LoadList()
     current = ParseLeadingInt(document.first_child().attribute("current_player").as_string());
     // A slot number from a hand-edited list that names no slot means no profile.
     if (current < -1 || current >= count) current = -1;
+    // A list naming an empty slot would play a profile that is never saved: the first real
+    // one is current instead.
+    if (current >= 0 && !slots[size_t(current)]->created) {
+        current = -1;
+        for (int i = 0; i < count && current < 0; ++i)
+            if (slots[size_t(i)]->created) current = i;
+    }
 }
 
 void CPlayerManager::SaveList()
@@ -172,10 +230,13 @@ void CPlayerManager::SaveAll()
 {
     SaveList();
     if (!files || folder.empty()) return;
-    for (int i = 0; i < count; ++i) {
-        if (slots[size_t(i)]->created) SaveSlot(i);
-        else files->DeleteFile(ProfileFiles::SlotPath(folder, i));
-    }
+    // Every profile is written before any file goes, and a failed write stops the rest: a
+    // slot's file may be the last copy of a profile that the failed write was moving.
+    for (int i = 0; i < count; ++i)
+        if (slots[size_t(i)]->created && !SaveSlot(i)) return;
+    for (int i = 0; i < count; ++i)
+        if (!slots[size_t(i)]->created && !ProfileFiles::SlotFileBlocked(*files, ProfileFiles::SlotPath(folder, i)))
+            files->DeleteFile(ProfileFiles::SlotPath(folder, i));
 }
 
 void CPlayerManager::SaveCurrent()
@@ -200,7 +261,7 @@ CBasePlayer* CPlayerManager::Slot(int index) const
 void CPlayerManager::AddPlayer(const std::u16string& playerName)
 {
     const int k = CreatedCount();
-    if (k >= count) return;
+    if (k >= count || RefusedForBlockedSlot(files, folder, count, "added")) return;
     CBasePlayer& added = *slots[size_t(k)];
     added.Reset();
     added.name = playerName;
@@ -217,7 +278,7 @@ void CPlayerManager::AddPlayer(const std::u16string& playerName)
 
 void CPlayerManager::DeletePlayer(int index)
 {
-    if (index < 0 || index >= count) return;
+    if (index < 0 || index >= count || RefusedForBlockedSlot(files, folder, count, "deleted")) return;
     slots[size_t(index)]->created = false;
     for (int i = index; i + 1 < count; ++i) {
         std::swap(slots[size_t(i)], slots[size_t(i + 1)]);

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <sys/stat.h>
@@ -76,18 +77,38 @@ std::optional<SSlotRead> ReadSlot(IFileSystem& files, const std::string& slotPat
     return slot;
 }
 
-void LoadProfile(CBasePlayer& player, const std::vector<uint8_t>& bytes, bool intact)
+bool LoadProfile(CBasePlayer& player, const std::vector<uint8_t>& bytes, bool intact)
 {
     pugi::xml_document document;
-    document.load_buffer(bytes.data(), bytes.size());
-    if (intact) {
+    const bool parsed = document.load_buffer(bytes.data(), bytes.size());
+    // A file of the right length can still be damaged (a flipped byte): one that does not
+    // parse, or lacks a profile's name or its created mark, is no profile.
+    const pugi::xml_node system = document.child("system");
+    const bool whole = parsed && system.child("name").attribute("value") && system.child("created").attribute("value");
+    if (intact && whole) {
         player.Load(document);
-        return;
+        return true;
     }
     player.Reset();
     player.corrupted = true;
     const pugi::xml_attribute name = document.child("system").child("name").attribute("value");
-    if (name) player.name = Utf8ToUtf16(name.value());
+    if (name) {
+        // A cut inside the name leaves a broken character: the part before it is the name.
+        std::u16string readable = Utf8ToUtf16(name.value());
+        readable.erase(std::find(readable.begin(), readable.end(), u'\uFFFD'), readable.end());
+        if (!readable.empty()) player.name = readable;
+    }
+    return false;
+}
+
+bool SlotFileBlocked(IFileSystem& files, const std::string& slotPath)
+{
+    struct stat info {};
+    if (::lstat(slotPath.c_str(), &info) != 0) return false;
+    std::FILE* file = files.OpenFile(slotPath, "rb");
+    if (!file) return true;
+    std::fclose(file);
+    return false;
 }
 
 bool WriteSlot(IFileSystem& files, const std::string& slotPath, const std::string& bytes)

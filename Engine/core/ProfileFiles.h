@@ -33,9 +33,14 @@ struct SSlotRead {
 // A save cut short between the profile file and its companion is completed here.
 std::optional<SSlotRead> ReadSlot(IFileSystem& files, const std::string& slotPath);
 
-// Fills a slot's profile from its file's bytes. An intact file is read whole; a damaged one
-// resets the profile, flags it corrupted and keeps only its name, when that can be read.
-void LoadProfile(CBasePlayer& player, const std::vector<uint8_t>& bytes, bool intact);
+// Fills a slot's profile from its file's bytes. An intact file that holds a profile is read
+// whole; a damaged one (cut, or not a profile) resets the profile, flags it corrupted and
+// keeps only its name, when that can be read. False for damage.
+bool LoadProfile(CBasePlayer& player, const std::vector<uint8_t>& bytes, bool intact);
+
+// Something stands at the slot file's name that cannot be read as a file (a folder, a FIFO,
+// a file without read permission): it is nobody's to overwrite or delete.
+bool SlotFileBlocked(IFileSystem& files, const std::string& slotPath);
 
 // Writes the profile file, then its companion, each replacing the old one whole. The
 // length goes to a pending companion first, so that a crash between the two files still

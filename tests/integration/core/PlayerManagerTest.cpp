@@ -226,6 +226,150 @@ TEST(PlayerManagerTest, DamagedSlotFilesAllFollowTheDamageRule)
     EXPECT_EQ(ReadText(profiles.SlotPath(1)), bea);
 }
 
+// A byte changed inside the profile keeps the file's length, so the companion cannot see it:
+// a file that is no profile any more follows the damage rule all the same.
+TEST(PlayerManagerTest, AFlippedByteThatBreaksTheProfileIsDamageNotAnEmptySlot)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char16_t* name; // the name kept
+    } flips[] = {
+        {"<system>", "<systen>", u"Player"},
+        {"<name ", "<nane ", u"Player"},
+        {"<created ", "<creaued ", u"Ada"},
+        {"?>", "!>", u"Player"},
+    };
+    for (const auto& flip : flips) {
+        CProfileFolder profiles;
+        {
+            auto players = profiles.Start();
+            players->slots[0]->name = u"Ada";
+            players->AddPlayer(u"Bea");
+        }
+        std::string text = ReadText(profiles.SlotPath(0));
+        const size_t at = text.find(flip.from);
+        ASSERT_NE(at, std::string::npos) << flip.from;
+        text.replace(at, std::string(flip.from).size(), flip.to);
+        profiles.temp.Write("player_0.dat", text);
+        testing::internal::CaptureStdout();
+        auto players = profiles.Start();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out, "Info: File is corrupted! " + profiles.SlotPath(0) + ".size\n") << flip.to;
+        EXPECT_TRUE(players->slots[0]->created) << flip.to;
+        EXPECT_TRUE(players->slots[0]->corrupted) << flip.to;
+        EXPECT_EQ(players->slots[0]->name, flip.name) << flip.to;
+        EXPECT_EQ(ReadText(profiles.SlotPath(0) + ".damaged"), text) << flip.to;
+        EXPECT_EQ(players->slots[1]->name, u"Bea") << flip.to;
+    }
+}
+
+// A slot file that exists but cannot be read is nobody's to replace: its neighbours stay
+// where they are, and adding or deleting players waits until it is readable again.
+TEST(PlayerManagerTest, ASlotFileThatCannotBeReadIsLeftAloneWithItsNeighbours)
+{
+    for (const char* kind : {"folder", "fifo"}) {
+        CProfileFolder profiles;
+        {
+            auto players = profiles.Start();
+            players->slots[0]->name = u"Ada";
+            players->AddPlayer(u"Bea");
+            players->AddPlayer(u"Cid");
+        }
+        const std::string bea = ReadText(profiles.SlotPath(1));
+        const std::string cid = ReadText(profiles.SlotPath(2));
+        fs::remove(profiles.SlotPath(0));
+        if (std::string(kind) == "folder") fs::create_directory(profiles.SlotPath(0));
+        else ASSERT_EQ(::mkfifo(profiles.SlotPath(0).c_str(), 0600), 0);
+        testing::internal::CaptureStdout();
+        {
+            auto players = profiles.Start();
+            EXPECT_EQ(players->slots[1]->name, u"Bea") << kind;
+            EXPECT_EQ(players->slots[2]->name, u"Cid") << kind;
+            players->DeletePlayer(1);
+            players->AddPlayer(u"Dan");
+            EXPECT_EQ(players->CreatedCount(), 2) << kind;
+        }
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(profiles.SlotPath(0) + " cannot be read as a file; it is left as it is"), std::string::npos)
+            << out;
+        EXPECT_NE(out.find("Players cannot be deleted while"), std::string::npos) << out;
+        EXPECT_EQ(ReadText(profiles.SlotPath(1)), bea) << kind;
+        EXPECT_EQ(ReadText(profiles.SlotPath(2)), cid) << kind;
+        EXPECT_FALSE(fs::exists(profiles.SlotPath(0) + ".damaged")) << kind;
+    }
+}
+
+// With the disk full every write fails: deleting the first of three players must then
+// delete no file, or the last slot's player (moved down only in memory) would be gone.
+TEST(PlayerManagerTest, AFailedSaveDeletesNoFile)
+{
+    CProfileFolder profiles;
+    {
+        auto players = profiles.Start();
+        players->slots[0]->name = u"Ada";
+        players->AddPlayer(u"Bea");
+        players->AddPlayer(u"Cid");
+    }
+    {
+        auto players = profiles.Start();
+        profiles.disk.fault = XalTest::CFaultyDisk::EFault::DiskFull;
+        profiles.disk.byteBudget = profiles.disk.bytes;
+        testing::internal::CaptureStdout();
+        players->DeletePlayer(0);
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(fs::exists(profiles.SlotPath(2)));
+    }
+    profiles.disk.fault = XalTest::CFaultyDisk::EFault::None;
+    auto players = profiles.Start();
+    ASSERT_EQ(players->CreatedCount(), 3) << "the deleted player is back, nobody is lost";
+    EXPECT_EQ(players->slots[1]->name, u"Bea");
+    EXPECT_EQ(players->slots[2]->name, u"Cid");
+}
+
+// A damaged profile keeps the readable part of its name, and a name no other player has.
+TEST(PlayerManagerTest, ADamagedProfileKeepsTheReadablePartOfItsNameAndAUniqueOne)
+{
+    CProfileFolder profiles;
+    {
+        auto players = profiles.Start();
+        players->slots[0]->name = u"Борис";
+        players->AddPlayer(u"Player");
+    }
+    std::string text = ReadText(profiles.SlotPath(0));
+    const size_t name = text.find("Борис");
+    ASSERT_NE(name, std::string::npos);
+    // Cut inside the fourth letter's two bytes.
+    profiles.temp.Write("player_0.dat", text.substr(0, name + 7));
+    testing::internal::CaptureStdout();
+    {
+        auto players = profiles.Start();
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(players->slots[0]->corrupted);
+        EXPECT_EQ(players->slots[0]->name, u"Бор");
+    }
+    // Cut before the name: the default name, which the other player already has.
+    profiles.temp.Write("player_0.dat", text.substr(0, 10));
+    testing::internal::CaptureStdout();
+    auto players = profiles.Start();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(players->slots[0]->name, u"Player 2");
+    EXPECT_EQ(players->slots[1]->name, u"Player");
+}
+
+TEST(PlayerManagerTest, AListNamingAnEmptySlotMakesTheFirstRealProfileCurrent)
+{
+    CProfileFolder profiles;
+    {
+        auto players = profiles.Start();
+        players->AddPlayer(u"Bea");
+    }
+    profiles.temp.Write("players.dat", "<config current_player=\"5\"/>");
+    auto players = profiles.Start();
+    EXPECT_EQ(players->current, 0);
+    EXPECT_EQ(&players->GetCurrentPlayer(), players->slots[0].get());
+}
+
 TEST(PlayerManagerTest, CompanionDecidesWhetherTheFileIsWhole)
 {
     struct Case {
@@ -256,9 +400,10 @@ TEST(PlayerManagerTest, CurrentPlayerOfTheListFile)
         const char* list;
         int current;
     };
-    for (const Case& c : {Case{"<config current_player=\"1\"/>", 1}, Case{"<config current_player=\"7\"/>", 7},
+    // Only slot 0 holds a profile: a list naming another slot falls back to it.
+    for (const Case& c : {Case{"<config current_player=\"1\"/>", 0}, Case{"<config current_player=\"7\"/>", 0},
                           Case{"<config current_player=\"-1\"/>", -1}, Case{"<config current_player=\"8\"/>", -1},
-                          Case{"<config current_player=\"-2\"/>", -1}, Case{"<config current_player=\" +2x\"/>", 2},
+                          Case{"<config current_player=\"-2\"/>", -1}, Case{"<config current_player=\" +2x\"/>", 0},
                           Case{"<config/>", 0}, Case{"not xml", 0}, Case{"<config current_player=\"99999999999\"/>", -1}}) {
         CProfileFolder profiles;
         profiles.Start();
@@ -330,8 +475,10 @@ TEST(PlayerManagerTest, SaveCurrentWithoutAProfileWritesSlotZero)
     players->SaveCurrent();
     EXPECT_EQ(players->current, 0);
     EXPECT_TRUE(fs::exists(profiles.SlotPath(0)));
+    // The file holds no created profile: the next start has none to make current, and plays
+    // as the guest rather than as a profile that is never loaded again.
     auto again = profiles.Start();
-    EXPECT_EQ(again->current, 0);
+    EXPECT_EQ(again->current, -1);
     EXPECT_FALSE(again->slots[0]->created);
 }
 
