@@ -4,7 +4,10 @@
 #include "Engine/core/Utf.h"
 #include "Engine/files/DataPath.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,15 +64,39 @@ bool CFileSystem::IsFolder(const std::string& path)
     return fs::is_directory(resourcesFolder + path, error);
 }
 
+namespace {
+
+// Saves for a user with no home: a folder under the temporary one that only this user can
+// enter. A shared name there could be made beforehand by someone else, so it is used only
+// when it is a real folder of this user's with no access for others; otherwise a fresh one.
+std::string PrivateTemporaryFolder()
+{
+    std::error_code error;
+    const std::string base = fs::temp_directory_path(error).string();
+    const std::string named = base + "/velkar-data-" + std::to_string(::getuid());
+    ::mkdir(named.c_str(), 0700);
+    struct stat info {};
+    if (::lstat(named.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+        (info.st_mode & 077) == 0)
+        return named;
+    std::string fresh = base + "/velkar-data-XXXXXX";
+    if (::mkdtemp(fresh.data())) {
+        Info("The folder %s is not private; saving in %s for this run", named.c_str(), fresh.c_str());
+        return fresh;
+    }
+    return named;
+}
+
+} // namespace
+
 std::string CFileSystem::GetUserDataFolder()
 {
     std::string folder;
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) folder = data;
     else if (const char* home = std::getenv("HOME"); home && *home) folder = std::string(home) + "/.local/share";
-    else {
-        std::error_code error;
-        folder = (fs::temp_directory_path(error) / "velkar-data").string();
-    }
+    else if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir)
+        folder = std::string(user->pw_dir) + "/.local/share";
+    else folder = PrivateTemporaryFolder();
     // Callers append "/" and a name themselves.
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder;
@@ -130,7 +157,23 @@ SFileData CFileSystem::ReadFile(const std::string& path, const char* mode)
 
 std::FILE* CFileSystem::OpenFile(const std::string& path, const char* mode)
 {
-    return std::fopen(InWorkingFolder(resolve(path)).c_str(), mode);
+    const std::string full = InWorkingFolder(resolve(path));
+    const std::string_view how(mode);
+    if (how.find_first_of("wa+") != std::string_view::npos) return std::fopen(full.c_str(), mode);
+    // Reading opens without blocking and takes regular files only: a FIFO planted at a save
+    // file's name would otherwise hold the start-up forever.
+    const int descriptor = ::open(full.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return nullptr;
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(descriptor, mode);
+    if (!file) ::close(descriptor);
+    return file;
 }
 
 bool CFileSystem::WriteFile(const std::string& path, const void* data, uint32_t size)
@@ -150,12 +193,13 @@ bool CFileSystem::FileExists(const std::string& path)
 {
     const std::string resolved = resolve(path);
     if (!AdmitDataPath(resolved)) return false;
+    // The packed game keeps its pictures in the archive: they exist as much as loose ones.
+    if (pack.Find(resolved)) return true;
     const std::string full = resourcesFolder + resolved;
+    struct stat info {};
+    if (::stat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(full.c_str(), R_OK) == 0) return true;
     Info("%s", full.c_str());
-    std::FILE* file = std::fopen(full.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
+    return false;
 }
 
 } // namespace Xal

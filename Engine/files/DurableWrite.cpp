@@ -57,7 +57,11 @@ bool WriteFileDurably(IDiskCalls& disk, const std::string& path, const void* dat
         error = "Could not save " + path + " (" + step + "): " + std::strerror(errno);
         return false;
     };
-    const int descriptor = disk.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The temporary is made afresh and never through a link: whatever stands at its name (a
+    // leftover, or a link planted to send the save elsewhere) is removed, not written through.
+    disk.Unlink(temporary.c_str());
+    const int descriptor =
+        disk.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) return fail("create");
     const bool written = WriteAll(disk, descriptor, data, size) && disk.Sync(descriptor) == 0;
     const int savedErrno = errno;

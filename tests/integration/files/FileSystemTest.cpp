@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <map>
 
 namespace {
@@ -184,23 +187,27 @@ TEST_F(FileSystemTest, AnEntryThatCannotBeReadAnyMoreFallsBackToDisk)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Info: Pack entry a.xml could not be read; trying the disk\n");
 }
 
-TEST_F(FileSystemTest, FileExistsLooksOnlyAtTheDiskAndSaysWhere)
+TEST_F(FileSystemTest, FileExistsSeesTheArchiveAndTheDiskAndSaysOnlyWhatIsMissing)
 {
     Pack({{"Branch/1.png", "packed"}});
     work.Write("Resources/Branch/2.png", "loose");
     redirects["Branch/3.png"] = "Branch/2.png";
+    std::filesystem::create_directories(work.Path() + "/Resources/Branch/5.png");
     auto files = Make();
     const std::string resources = work.Path() + "/Resources/";
     struct SCase {
         const char* path;
-        const char* shown;
         bool exists;
+        const char* said; // the line printed, none when found
     };
-    for (const SCase& c : std::vector<SCase>{
-             {"Branch/1.png", "Branch/1.png", false}, {"Branch/2.png", "Branch/2.png", true}, {"Branch/3.png", "Branch/2.png", true}}) {
+    for (const SCase& c : std::vector<SCase>{{"Branch/1.png", true, ""},
+                                             {"Branch/2.png", true, ""},
+                                             {"Branch/3.png", true, ""},
+                                             {"Branch/4.png", false, "Branch/4.png"},
+                                             {"Branch/5.png", false, "Branch/5.png"}}) {
         testing::internal::CaptureStdout();
         EXPECT_EQ(files->FileExists(c.path), c.exists) << c.path;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Info: " + resources + c.shown + "\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), *c.said ? "Info: " + resources + c.said + "\n" : "") << c.path;
     }
 }
 
@@ -229,6 +236,22 @@ TEST_F(FileSystemTest, OwnFilesLiveInTheWorkingFolder)
     EXPECT_FALSE(files->CreateFolder(work / "no/parent"));
 }
 
+TEST_F(FileSystemTest, ReadingAFifoOrAFolderGivesNothingWithoutWaiting)
+{
+    auto files = Make();
+    const std::string fifo = work / "player_0.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(work / "players.dat");
+    // Opening a FIFO for reading would wait for a writer that never comes.
+    EXPECT_EQ(files->OpenFile(fifo, "rb"), nullptr);
+    EXPECT_EQ(files->OpenFile(work / "players.dat", "rb"), nullptr);
+    work.Write("player_1.dat", "x");
+    std::FILE* regular = files->OpenFile(work / "player_1.dat", "rb");
+    ASSERT_NE(regular, nullptr);
+    EXPECT_EQ(std::fgetc(regular), 'x');
+    std::fclose(regular);
+}
+
 TEST_F(FileSystemTest, UserDataFolderFollowsXdgDataHome)
 {
     const char* before = std::getenv("XDG_DATA_HOME");
@@ -237,8 +260,33 @@ TEST_F(FileSystemTest, UserDataFolderFollowsXdgDataHome)
     EXPECT_EQ(Make()->GetUserDataFolder(), work / "data");
     ::setenv("XDG_DATA_HOME", (work / "data//").c_str(), 1);
     EXPECT_EQ(Make()->GetUserDataFolder(), work / "data");
+    // With neither variable the user's own home, never a folder others can write to.
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(Make()->GetUserDataFolder(), std::string(user->pw_dir) + "/.local/share");
+    if (home) ::setenv("HOME", savedHome.c_str(), 1);
     if (before) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(FileSystemTest, ASaveNeverWritesThroughALinkAtItsTemporaryName)
+{
+    auto files = Make();
+    const std::string victim = work / "victim.txt";
+    const std::string saved = work / "player_0.dat";
+    work.Write("victim.txt", "keep me");
+    for (const char* leftover : {"link", "file"}) {
+        std::filesystem::remove(saved + ".tmp");
+        if (std::string(leftover) == "link") std::filesystem::create_symlink(victim, saved + ".tmp");
+        else work.Write("player_0.dat.tmp", "half a save");
+        EXPECT_TRUE(files->WriteFile(saved, "profile", 7)) << leftover;
+        EXPECT_EQ(XalTest::ReadText(saved), "profile") << leftover;
+        EXPECT_EQ(XalTest::ReadText(victim), "keep me") << leftover;
+        EXPECT_FALSE(std::filesystem::exists(saved + ".tmp")) << leftover;
+    }
 }
 
 } // namespace
