@@ -10,15 +10,20 @@
 
 namespace Xal {
 
-namespace {
-// Latin letters, digits and the Russian and Ukrainian alphabets.
-constexpr char16_t kDefaultAllowed[] =
-    u"0123456789qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM"
-    u"йцукенгшщззхъфывапролджэячсмитьбюЙЦУКЕНГШЩЗХЪФЫВАПРОЛДДЖЭЯЧСМИТЬБЮіІїЇєЄ";
-} // namespace
-
-CInputTextObject::CInputTextObject(std::string objectName) : CBaseObject(std::move(objectName)), allowed(kDefaultAllowed)
+bool IsNameCharacter(char16_t c)
 {
+    if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return true;
+    if (c == u' ' || c == u'-' || c == u'\'' || c == 0x2019) return true; // ’ as keyboards type it
+    if (c >= 0x00C0 && c <= 0x024F) return c != 0x00D7 && c != 0x00F7;    // accented Latin, not × ÷
+    if (c >= 0x0386 && c <= 0x03FF) return c != 0x0387;                   // Greek letters
+    return c >= 0x0400 && c <= 0x04FF;                                     // Cyrillic, ё and Ukrainian too
+}
+
+CInputTextObject::CInputTextObject(std::string objectName) : CBaseObject(std::move(objectName)) {}
+
+bool CInputTextObject::Accepts(char16_t c) const
+{
+    return allowed.empty() ? IsNameCharacter(c) : allowed.find(c) != std::u16string::npos;
 }
 
 void CInputTextObject::LoadAttributes(const pugi::xml_node& element)
@@ -111,12 +116,14 @@ int CInputTextObject::OnKeyDown(int key)
             TextChanged();
         }
         break;
-    case VK::Space:
-        break;
     default: {
         const std::u16string& typed = engine.input.lastChar;
         const bool modifiers = engine.input.keys[VK::Control] || engine.input.keys[VK::Menu];
-        if (length < maxLength && !modifiers && !typed.empty() && allowed.find(typed[0]) != std::u16string::npos) {
+        // Spaces separate words: none first, none twice.
+        const bool strayBlank = !typed.empty() && typed[0] == u' ' &&
+                                (cursorIndex == 0 || text[size_t(cursorIndex - 1)] == u' ' ||
+                                 (cursorIndex < length && text[size_t(cursorIndex)] == u' '));
+        if (length < maxLength && !modifiers && !typed.empty() && !strayBlank && Accepts(typed[0])) {
             text.insert(size_t(cursorIndex), 1, typed[0]);
             ++cursorIndex;
             TextChanged();

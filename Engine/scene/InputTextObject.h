@@ -9,8 +9,13 @@ namespace Xal {
 
 class CLabelObject;
 
-// A one-line text field: a click on its background focuses it, typed characters from the
-// allowed set are inserted at a blinking cursor, Backspace/Delete/Left/Right edit.
+// What a name may hold: letters of the Latin, Greek and Cyrillic scripts, digits, space,
+// hyphen and apostrophe.
+bool IsNameCharacter(char16_t c);
+
+// A one-line text field: a click on its background focuses it, typed characters it accepts
+// are inserted at a blinking cursor (a space neither first nor beside another),
+// Backspace/Delete/Left/Right edit.
 class CInputTextObject : public CBaseObject {
 public:
     static constexpr float kBlinkSeconds = 0.7f;
@@ -28,7 +33,9 @@ public:
     // Sets the text and puts the cursor at its end.
     void SetText(const std::u16string& value);
     void SetMaxLength(int length) { maxLength = length; }
+    // Only these characters from now on; empty: the characters of a name.
     void SetAllowed(const std::u16string& characters) { allowed = characters; }
+    bool Accepts(char16_t c) const;
     bool IsFocused() const { return focused; }
     // Makes this the input that takes the typed keys (a window that asks for a name at once).
     void SetFocused(bool on);

@@ -17,6 +17,19 @@ namespace {
 
 std::string Entry(int slot) { return "player_" + std::to_string(slot); }
 
+// The name as typed without blanks at its ends or runs of them inside.
+std::u16string TidyName(const std::u16string& typed)
+{
+    std::u16string name;
+    for (char16_t c : typed) {
+        const bool blank = c == u' ' || c == u'\t' || c == 0xA0 || c == 0x3000;
+        if (!blank) name += c;
+        else if (!name.empty() && name.back() != u' ') name += u' ';
+    }
+    if (!name.empty() && name.back() == u' ') name.pop_back();
+    return name;
+}
+
 bool OnlySpaces(const std::u16string& text)
 {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == 0x3000 || c == 0xA0; });
@@ -124,10 +137,23 @@ void CAddPlayerWindow::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)
     else if (sender->GetId() == "create") Create();
 }
 
+int CAddPlayerWindow::OnKeyUp(int key)
+{
+    // Enter confirms and Escape cancels, unless a message over the window has the keys.
+    bool messageOpen = false;
+    for (size_t i = 0; i < ChildCount(); ++i)
+        messageOpen = messageOpen || (dynamic_cast<const CConfirmWindow*>(ChildAt(i)) && ChildAt(i)->IsVisible());
+    if (!IsVisible() || IsDisabled() || messageOpen || (key != Xal::VK::Return && key != Xal::VK::Escape))
+        return CMenuWindow::OnKeyUp(key);
+    if (key == Xal::VK::Return) Create();
+    else Hide();
+    return Xal::InputResult::Handled;
+}
+
 void CAddPlayerWindow::Create()
 {
     auto* input = FindChild<Xal::CInputTextObject>(this, "input_text");
-    const std::u16string name = input ? input->GetText() : std::u16string();
+    const std::u16string name = TidyName(input ? input->GetText() : std::u16string());
     IProfileAccess& profiles = Profiles();
     if (OnlySpaces(name)) {
         OpenConfirm(this, "EmptyMessage", CConfirmWindow::Message, "confirm_player_empty_title",

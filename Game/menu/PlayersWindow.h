@@ -32,6 +32,7 @@ public:
     void OnShowStart() override;
     void OnHidden() override;
     void DispatchEvent(Xal::Event event, Xal::CBaseObject* sender) override;
+    int OnKeyUp(int key) override;
 
     void SetEditMode();
     bool IsEditMode() const { return editMode; }

@@ -59,7 +59,7 @@ TEST(WidgetShowcase, ScriptedInputDragsTypesTicksClicksAndScrollsInBothLanguages
         const std::string dump = testsupport::ReadText(state);
         EXPECT_EQ(Field(dump, "volume", "value"), "0.875") << locale; // dragged from the middle to x = 90 of 240
         EXPECT_EQ(Field(dump, "hints", "state"), "3") << locale;       // ticked, mouse gone
-        EXPECT_EQ(Field(dump, "name", "text"), "\"ivan\u0418\u0432\u0430\u043d\"") << locale;
+        EXPECT_EQ(Field(dump, "name", "text"), "\"ivan \u0418\u0432\u0430\u043d\"") << locale; // the space is kept
         EXPECT_EQ(Field(dump, "villages", "scroll"), "-40") << locale; // one notch, held at the end
         EXPECT_EQ(Field(dump, "ListItemsSelector", "visible"), "true") << locale;
         EXPECT_EQ(Field(dump, "title", "text"),

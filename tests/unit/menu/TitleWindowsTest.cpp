@@ -200,28 +200,41 @@ struct SAddCase {
     int players;
 };
 
-class AddPlayerTest : public TitleTest, public testing::WithParamInterface<SAddCase> {};
-
-TEST_P(AddPlayerTest, EmptyAndDuplicateNamesAreRefusedOwnNameInOtherLettersIsNot)
-{
-    h.WriteText("xml/screens/title/window_add_player.xml", R"(<screen modal="1" layer="10"><object type="container" id="background">
+// The players window over the title with Anna (current) and Boris, and the name window open.
+class AddPlayerBase : public TitleTest {
+protected:
+    void OpenNameWindow(bool editMode)
+    {
+        h.WriteText("xml/screens/title/window_add_player.xml", R"(<screen modal="1" layer="10"><object type="container" id="background">
   <object type="label" id="title_label" font="test" text="new"/>
   <object type="input_text" id="input_text" max_length="20"><object type="image" id="bg" width="100" height="20">
     <object type="label" id="input_label" font="test"/><object type="label" id="cursor_label" font="test" text="|"/></object></object>
 )" + Button("create") + Button("close") + "</object></screen>");
-    h.profiles->RenameCurrent(u"Anna");
-    h.profiles->AddPlayer(u"Boris");
-    h.profiles->SelectSlot(0);
-    velkar::CSceneTitle* title = OpenTitle();
-    h.Run(1.0f);
-    Click(title, "players_button");
-    Xal::CBaseObject* players = title->GetChild("Players", false);
-    ASSERT_NE(players, nullptr);
-    Click(players, GetParam().editMode ? "edit" : "add");
-    auto* window = dynamic_cast<game::CAddPlayerWindow*>(players->GetChild("AddPlayerWindow", false));
-    ASSERT_NE(window, nullptr);
-    auto* input = dynamic_cast<Xal::CInputTextObject*>(window->GetChild("input_text", true));
-    ASSERT_NE(input, nullptr);
+        h.profiles->RenameCurrent(u"Anna");
+        h.profiles->AddPlayer(u"Boris");
+        h.profiles->SelectSlot(0);
+        velkar::CSceneTitle* title = OpenTitle();
+        h.Run(1.0f);
+        Click(title, "players_button");
+        players = title->GetChild("Players", false);
+        ASSERT_NE(players, nullptr);
+        Click(players, editMode ? "edit" : "add");
+        window = dynamic_cast<game::CAddPlayerWindow*>(players->GetChild("AddPlayerWindow", false));
+        ASSERT_NE(window, nullptr);
+        input = dynamic_cast<Xal::CInputTextObject*>(window->GetChild("input_text", true));
+        ASSERT_NE(input, nullptr);
+    }
+    Xal::CBaseObject* players = nullptr;
+    game::CAddPlayerWindow* window = nullptr;
+    Xal::CInputTextObject* input = nullptr;
+};
+
+class AddPlayerTest : public AddPlayerBase, public testing::WithParamInterface<SAddCase> {};
+
+TEST_P(AddPlayerTest, EmptyAndDuplicateNamesAreRefusedOwnNameInOtherLettersIsNot)
+{
+    OpenNameWindow(GetParam().editMode);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(input->IsFocused());
     if (GetParam().editMode) {
         EXPECT_EQ(input->GetText(), u"Anna");
@@ -243,9 +256,36 @@ INSTANTIATE_TEST_SUITE_P(Names, AddPlayerTest,
                                          SAddCase{false, u"", "EmptyMessage", u"Anna", 2},
                                          SAddCase{false, u"boris", "DuplicateMessage", u"Anna", 2},
                                          SAddCase{false, u"ANNA", "DuplicateMessage", u"Anna", 2},
-                                         SAddCase{false, u" Cid ", nullptr, u" Cid ", 3},
+                                         SAddCase{false, u" Cid  van   Dam ", nullptr, u"Cid van Dam", 3},
+                                         SAddCase{false, u"  Boris ", "DuplicateMessage", u"Anna", 2},
                                          SAddCase{true, u"ANNA", nullptr, u"ANNA", 2},
                                          SAddCase{true, u"BORIS", "DuplicateMessage", u"Anna", 2}));
+
+TEST_F(AddPlayerBase, EnterConfirmsTheNameAndEscapeCancels)
+{
+    OpenNameWindow(false);
+    if (HasFatalFailure()) return;
+    input->SetText(u"Boris");
+    h.engine->scenes.OnKeyUp(Xal::VK::Return);
+    EXPECT_EQ(CountChildren(window, "DuplicateMessage"), 1);
+    h.engine->scenes.OnKeyUp(Xal::VK::Return); // the message has the keys now
+    EXPECT_EQ(h.profiles->Count(), 2);
+    EXPECT_EQ(CountChildren(window, "DuplicateMessage"), 1);
+    Click(window->GetChild("DuplicateMessage", false), "ok");
+    h.Run(1.0f);
+    input->SetText(u"Cid");
+    h.engine->scenes.OnKeyUp(Xal::VK::Return);
+    EXPECT_EQ(h.profiles->Count(), 3);
+    h.Run(1.0f);
+    Click(players, "add");
+    h.Run(1.0f);
+    ASSERT_TRUE(window->IsVisible());
+    input->SetText(u"Dora");
+    h.engine->scenes.OnKeyUp(Xal::VK::Escape);
+    h.Run(1.0f);
+    EXPECT_FALSE(window->IsVisible());
+    EXPECT_EQ(h.profiles->Count(), 3);
+}
 
 struct SNameCase {
     std::u16string name;

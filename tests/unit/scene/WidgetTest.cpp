@@ -232,17 +232,21 @@ TEST_F(Widgets, TextInputTakesAllowedCharactersUpToItsLength)
     Mouse(0, 0);
     Click();
     ASSERT_TRUE(input->IsFocused());
-    for (char16_t c : std::u16string(u"abc de")) Type(c == u' ' ? 0x20 : 0x41, std::u16string(1, c));
-    EXPECT_EQ(input->GetText(), u"abcde"); // a space is never inserted
+    // A space never comes first or beside another.
+    for (char16_t c : std::u16string(u" abc  de")) Type(c == u' ' ? 0x20 : 0x41, std::u16string(1, c));
+    EXPECT_EQ(input->GetText(), u"abc de");
     Type(0x08, u"\b");
     Type(0x25, u"");
     Type(0x41, u"и");
-    EXPECT_EQ(input->GetText(), u"abcиd");
-    Type(0x41, u"!"); // not an allowed character
-    for (char16_t c : std::u16string(u"fghijk")) Type(0x41, std::u16string(1, c));
-    EXPECT_EQ(input->GetText(), u"abcиfghijd"); // the eleventh character is ignored
+    EXPECT_EQ(input->GetText(), u"abc иd");
+    Type(0x41, u"!"); // not a character of a name
+    for (char16_t c : std::u16string(u"ёé-'λ")) Type(0x41, std::u16string(1, c));
+    EXPECT_EQ(input->GetText(), u"abc иёé-'d"); // the eleventh character is ignored
     EXPECT_EQ(input->GetCursorIndex(), 9);
     EXPECT_EQ(std::count(screen->events.begin(), screen->events.end(), "11"), 12); // one per edit
+    input->SetText(u"");
+    for (char16_t c : std::u16string(u"Ωμέγα’ Ё")) Type(0x41, std::u16string(1, c));
+    EXPECT_EQ(input->GetText(), u"Ωμέγα’ Ё");
 }
 
 TEST_F(Widgets, ListScrollLimitsThumbSizeAndSelection)
