@@ -74,9 +74,10 @@ void CSceneMap::OnShow()
         buttons->AddChild(std::move(clip));
     }
 
-    const IProfileAccess& profile = Profiles();
+    IProfileAccess& profile = Profiles();
     const int open = std::clamp(profile.LastPlayedLevel() + 1, 1, kLevels);
     currentLevel = open;
+    int playable = 0;
     for (int n = 1; n <= kLevels; ++n) {
         const std::string id = "level_" + std::to_string(n);
         auto* marker = buttons ? dynamic_cast<CMapLevelMarker*>(buttons->GetChild(id, false)) : nullptr;
@@ -87,12 +88,16 @@ void CSceneMap::OnShow()
             continue;
         }
         marker->Attach(labels);
-        if (n > open) {
+        // A level already won stays open even beyond a gap in the stars.
+        const int stars = profile.Stars(n);
+        playable += n <= open || stars > 0 ? 1 : 0;
+        if (n > open && stars == 0) {
             if (levelButtons[size_t(n)]) levelButtons[size_t(n)]->SetDisabled(true);
-        } else if (const int stars = profile.Stars(n); stars > 0) {
+        } else if (stars > 0) {
             marker->SetStars(std::min(stars, kMaxStars));
         }
     }
+    if (playable >= kExplorerLevels) profile.ProgressTrophy("trophy_32", 1);
     if (light) light->SetScale({kLightScale, kLightScale, 1.0f});
     PlaceLight();
     const float markerX = Marker(currentLevel) ? Marker(currentLevel)->GetPosition().x : 0.0f;
@@ -256,6 +261,15 @@ int CSceneMap::Update()
 {
     const int result = CBaseScene::Update();
     if (dragging || !map) return result;
+    Xal::CEngine& engine = Xal::GetEngine();
+    if (const float wheel = engine.input.wheel; wheel != 0.0f && !leaving) {
+        // The wheel moves the map a step a notch: away from the player, toward the first levels.
+        engine.input.wheel = 0.0f;
+        velocity = 0.0f;
+        SetMapX(MapX() + wheel / kWheelNotch * kWheelStep);
+        UpdateVisibility();
+        return result;
+    }
     velocity = mapscroll::EdgeVelocity(Xal::GetEngine().input.mouse.x, velocity);
     if (leaving || velocity == 0.0f) return result;
     const float dt = float(Xal::GetEngine().frameDelta);

@@ -22,11 +22,16 @@ public:
     static constexpr float kLightScale = 0.75f;
     static constexpr float kFadeInSeconds = 0.4f;
     static constexpr float kFadeOutSeconds = 0.5f;
+    // One notch of the mouse wheel (as the input reports it) moves the map this far.
+    static constexpr float kWheelNotch = 120.0f;
+    static constexpr float kWheelStep = 100.0f;
     // Keys that work when the configuration allows cheats.
     static constexpr int kKeyOpenAll = 83;      // S
     static constexpr int kKeyAllTrophies = 80;  // P
     // The trophies "trophy_1" to this one are the ones the cheat completes.
     static constexpr int kCheatTrophies = 43;
+    // Levels open on the map that earn "trophy_32".
+    static constexpr int kExplorerLevels = 10;
 
     explicit CSceneMap(std::string name = "scene_map");
     ~CSceneMap() override;

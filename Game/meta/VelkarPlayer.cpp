@@ -134,7 +134,8 @@ int CVelkarPlayer::GetLastPlayedLevel() const
 {
     for (int n = 1; n < levelsCount; ++n)
         if (GetLevelStars(n) == 0) return std::max(n - 1, 0);
-    return 0;
+    // Every level has stars: the last one was played last (0 would lock the whole map).
+    return std::max(levelsCount - 1, 0);
 }
 
 void CreatePlayers(Xal::CPlayerManager& players, int levelsCount)

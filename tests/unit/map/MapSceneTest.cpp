@@ -105,6 +105,35 @@ INSTANTIATE_TEST_SUITE_P(Profiles, MapOpenTest,
                                          SOpenCase{24, 25, -1024.0f},
                                          SOpenCase{60, 45, -1024.0f}));  // more stars than levels
 
+TEST_F(MapTest, AGapInTheStarsLocksNoLevelAlreadyWon)
+{
+    StarLevels(1, 5);
+    StarLevels(7, 11, 3);
+    game::CSceneMap* map = OpenMap();
+    EXPECT_EQ(map->CurrentLevel(), 6);
+    for (int n = 1; n <= 45; ++n) EXPECT_EQ(map->LevelButton(n)->IsDisabled(), n > 11) << n;
+    for (int n = 7; n <= 11; ++n) EXPECT_EQ(Stars(map->Marker(n)), 3) << n;
+}
+
+TEST_F(MapTest, TheWheelScrollsTheMapANotchAtATime)
+{
+    h.engine->input.mouse = {0, 0, 0}; // away from the scrolling edges
+    game::CSceneMap* map = OpenMap();
+    h.Run(0.1f);
+    const float start = map->MapX();
+    ASSERT_FLOAT_EQ(start, 0.0f);
+    h.engine->input.wheel = -240.0f; // two notches toward the player: on to later levels
+    h.Run(0.02f);
+    EXPECT_FLOAT_EQ(map->MapX(), start - 200.0f);
+    EXPECT_EQ(h.engine->input.wheel, 0.0f);
+    h.engine->input.wheel = 120.0f;
+    h.Run(0.02f);
+    EXPECT_FLOAT_EQ(map->MapX(), start - 100.0f);
+    h.engine->input.wheel = 12000.0f; // never past the map's left end
+    h.Run(0.02f);
+    EXPECT_FLOAT_EQ(map->MapX(), 0.0f);
+}
+
 TEST_F(MapTest, NumberLabelsMoveAboveAllMarkersWhereTheyWere)
 {
     game::CSceneMap* map = OpenMap();

@@ -169,7 +169,7 @@ TEST(VelkarPlayerLastLevelTest, LastPlayedLevelIsTheOneBeforeTheFirstWithoutStar
         std::vector<int> starred; // levels with stars
         int levels, expected;
     };
-    for (const Case& c : {Case{{1, 2, 3, 4, 5}, 10, 5}, Case{{}, 10, 0}, Case{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, 0},
+    for (const Case& c : {Case{{1, 2, 3, 4, 5}, 10, 5}, Case{{}, 10, 0}, Case{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, 9},
                           Case{{2, 3}, 10, 0}, Case{{1}, 10, 1}, Case{{1, 3}, 10, 1}, Case{{}, 1, 0}, Case{{}, 0, 0},
                           Case{{0}, 10, 0}}) {
         CVelkarPlayer player(c.levels);
