@@ -143,13 +143,19 @@ int OrderValue(const CSceneVelkar& scene, const CBasePathObject& object)
     return GoalValue(scene, object) + PaysForAWantedHouse(scene, object);
 }
 
-std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene)
+std::optional<SClickTarget> AnnouncementClose(const CSceneVelkar& scene)
 {
-    // A trophy or a booster announced during play waits for its button.
     for (const char* name : {velkar::CNewTrophyWindow::kName, velkar::CNewBoosterWindow::kName})
         if (const Xal::CBaseObject* window = scene.GetChild(name, false); window && window->IsVisible())
             if (const Xal::CBaseObject* close = window->GetChild("close", true); close && close->IsVisible())
                 return SClickTarget{PictureCentre(*close), name};
+    return std::nullopt;
+}
+
+std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene)
+{
+    // A trophy or a booster announced during play waits for its button.
+    if (auto close = AnnouncementClose(scene)) return close;
     if (scene.IsLevelFinished() || scene.IsPaused() != scene.IsWaitingForStart()) return std::nullopt;
     if (const Xal::CBaseObject* overlay = scene.GetChild("overlay", true); overlay && overlay->IsClickable())
         return std::nullopt; // the opening fade still takes the clicks

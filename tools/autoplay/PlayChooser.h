@@ -28,6 +28,8 @@ struct SClickTarget {
 // the level waits for its first click; then the road object whose order best advances the
 // remaining goals and can be placed now; none while nothing is worth a click.
 std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene);
+// The close button of a trophy or booster announcement open over the level, if any.
+std::optional<SClickTarget> AnnouncementClose(const velkar::CSceneVelkar& scene);
 
 // How much an order on the object advances the level's remaining goals; 0 for nothing.
 // Houses count when a goal wants them built or their goods, the main house when a second

@@ -36,6 +36,18 @@ std::vector<SScriptEvent> CPlaySequence::EventsFor(int frame, std::vector<std::s
     case State::WaitWindow: {
         const Xal::CBaseObject* window = scene ? scene->GetChild(velkar::CWinWindow::kName, false) : nullptr;
         if (!window || !window->IsVisible() || ++waited < kWindowFrames) break;
+        // A trophy the win earned is announced over the win window: its button first.
+        if (const auto announcement = AnnouncementClose(*scene)) {
+            pointer.kind = SScriptEvent::Kind::Move;
+            pointer.x = announcement->at.x;
+            pointer.y = announcement->at.y;
+            Xal::Info("playtester: frame %d: click on %s's close button", frame, announcement->what.c_str());
+            clickStep = 0;
+            afterClick = State::WaitWindow;
+            state = State::Clicking;
+            waited = 0;
+            break;
+        }
         const char* choice = level < last ? "next" : "menu";
         const Xal::CBaseObject* button = window->GetChild(choice, true);
         if (!button) {
@@ -50,6 +62,7 @@ std::vector<SScriptEvent> CPlaySequence::EventsFor(int frame, std::vector<std::s
         Xal::Info("playtester: frame %d: click on the win window's %s at (%.0f, %.0f)", frame, choice, double(at.x),
                   double(at.y));
         clickStep = 0;
+        afterClick = level < last ? State::WaitLevel : State::WaitMap;
         state = State::Clicking;
         [[fallthrough]];
     }
@@ -60,7 +73,7 @@ std::vector<SScriptEvent> CPlaySequence::EventsFor(int frame, std::vector<std::s
         if (clickStep == 2) event.kind = SScriptEvent::Kind::Down;
         if (clickStep == 3) event.kind = SScriptEvent::Kind::Up;
         events.push_back(event);
-        if (++clickStep == 4) state = level < last ? State::WaitLevel : State::WaitMap;
+        if (++clickStep == 4) state = afterClick;
         waited = 0;
         break;
     }

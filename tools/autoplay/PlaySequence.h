@@ -46,6 +46,7 @@ private:
     int dragFrame = 0;
     bool onMap = false;
     State state = State::Playing;
+    State afterClick = State::WaitLevel; // where a click leads
     SScriptEvent pointer;
     std::unique_ptr<CPlaySession> session;
 };

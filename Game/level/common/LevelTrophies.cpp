@@ -6,6 +6,9 @@ namespace velkar {
 
 namespace {
 
+constexpr int kHalfwayLevel = 23;
+constexpr int kLastLevel = 45;
+
 void Progress(const char* trophy, int amount) { LevelParts().profile->ProgressTrophy(trophy, amount); }
 
 } // namespace
@@ -31,5 +34,24 @@ void CountBonusClicked(int index)
 void CountBonusUsed() { Progress("trophy_41", 1); }
 
 void CountCatClicked() { Progress("trophy_21", 1); }
+
+void CountLevelWon(int level, float timeLimit, float elapsed)
+{
+    Progress("trophy_1", 1);
+    if (level == kHalfwayLevel) Progress("trophy_33", 1);
+    if (level == kLastLevel) Progress("trophy_34", 1);
+    if (timeLimit <= 0.0f) return;
+    const float left = (timeLimit - elapsed) / timeLimit;
+    if (left >= 0.5f) Progress("trophy_30", 1);
+    if (left >= 2.0f / 3.0f) Progress("trophy_31", 1);
+}
+
+void CountHouseLevel(int from, int to, int top, bool mainHouse)
+{
+    if (from == 0 && to > 0) Progress("trophy_36", 1);
+    if (mainHouse && to > from && to >= top) Progress("trophy_18", 1);
+}
+
+void CountFishCaught() { Progress("trophy_7", 1); }
 
 } // namespace velkar

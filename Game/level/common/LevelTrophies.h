@@ -16,5 +16,13 @@ void CountBonusClicked(int index);
 void CountBonusUsed();
 // A click on the cat of the level decor ("trophy_21").
 void CountCatClicked();
+// A level won: "trophy_1" for any, "trophy_33" and "trophy_34" for levels 23 and 45, and with
+// a time limit "trophy_30" and "trophy_31" when half or two thirds of it was left.
+void CountLevelWon(int level, float timeLimit, float elapsed);
+// A house changed level in play: one raised from its ruin counts for "trophy_36", the main
+// house reaching its top level for "trophy_18".
+void CountHouseLevel(int from, int to, int top, bool mainHouse);
+// A worker brought in a catch of fish ("trophy_7").
+void CountFishCaught();
 
 } // namespace velkar

@@ -170,6 +170,7 @@ void CBaseHouseObject::SetLevelInternal(int n, bool silent)
     if (!silent) {
         PlaySound("game_build_complete");
         CountHouseBuilt();
+        CountHouseLevel(level, n, maxLevel, category == MainHouse);
     }
     const bool changed = n != level || !image || image->GetSize().x <= 0.0f;
     level = n;

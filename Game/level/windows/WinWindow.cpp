@@ -1,11 +1,13 @@
 #include "Game/level/windows/WinWindow.h"
 
 #include "Engine/actions/AlphaActions.h"
+#include "Engine/actions/CallbackActions.h"
 #include "Engine/actions/MoveActions.h"
 #include "Engine/actions/ServiceActions.h"
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
 #include "Game/level/common/LevelParts.h"
+#include "Game/level/common/LevelTrophies.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/common/Sequence.h"
 
@@ -42,7 +44,15 @@ void CWinWindow::AnimateStars()
             .Then<Xal::CPlaySoundAction>("wave3_win_window_star", 0.0f)
             .Then<Xal::CSleepAction>(kStarPauseSeconds);
     }
+    queue->Then<Xal::CSleepAction>(kTrophiesAfterStarsSeconds).Then<Xal::CCallbackAction>(this, &CWinWindow::CountTrophies);
     AddChild(queue);
+}
+
+void CWinWindow::CountTrophies()
+{
+    if (trophiesCounted) return;
+    trophiesCounted = true;
+    CountLevelWon(scene.GetLevel(), scene.GetLevelTime(), scene.GetElapsedTime());
 }
 
 void CWinWindow::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)
@@ -52,6 +62,7 @@ void CWinWindow::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)
     if (id != "restart" && id != "menu" && id != "next") return;
     // One choice per window: a second click while it closes changes nothing.
     chosen = true;
+    CountTrophies();
     SetDisabled(true);
     Hide();
     if (id == "restart") scene.RequestRestart();

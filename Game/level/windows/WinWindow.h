@@ -17,6 +17,9 @@ public:
     static constexpr float kStarGrowSeconds = 0.6f;
     static constexpr float kStarShowSeconds = 0.25f;
     static constexpr float kStarPauseSeconds = 0.5f;
+    // The trophies of the win are announced this long after the last star, so that the
+    // announcement does not hide the stars as they land.
+    static constexpr float kTrophiesAfterStarsSeconds = 1.0f;
 
     CWinWindow(std::string name, CSceneVelkar& scene);
     void OnShowStart() override;
@@ -27,11 +30,15 @@ public:
 
 private:
     void AnimateStars();
+    // The trophies a win earns, counted once: after the stars, or when the player leaves
+    // the window before that.
+    void CountTrophies();
 
     CSceneVelkar& scene;
     int stars = 0;
     bool rated = false;
     bool chosen = false;
+    bool trophiesCounted = false;
 };
 
 } // namespace velkar

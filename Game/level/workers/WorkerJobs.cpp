@@ -6,6 +6,7 @@
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/common/LevelParts.h"
 #include "Game/level/roads/LevelRoads.h"
+#include "Game/level/common/LevelTrophies.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/workers/WorkerWorld.h"
 
@@ -142,6 +143,7 @@ void CWorker::SetJob(int value)
     case FishingEnd:
         SetAnimation(kAnimFishingEnd, direction);
         TakeTarget();
+        CountFishCaught();
         break;
     case Injured: SetAnimation(kAnimInjure, direction); break;
     case Transport: SetAnimation(kAnimRunWithBag, direction); break;

@@ -110,4 +110,24 @@ INSTANTIATE_TEST_SUITE_P(
         SPlayCase{5, 4, ""}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// Levels 1 to 5 played in a row by one profile earn what they must: the first level won, the
+// first house raised from its ruin (the sawmill of level 3), five levels played; never the
+// trophies of levels not played.
+TEST(PlaytesterTrophies, LevelsOneToFiveEarnTheirTrophies)
+{
+    Scratch scratch;
+    const auto data = scratch.folder / "data";
+    Process run({"/usr/bin/env", "XDG_DATA_HOME=" + data.string(), kAutoplay, "--run-dir", XAL_RUN_DIR, "--play-levels",
+                 "1-5"},
+                ".", scratch.folder / "out.txt");
+    ASSERT_EQ(run.Wait(std::chrono::seconds(600)), 0) << run.Output();
+    const std::string profile = testsupport::ReadText(data / "Velkar Games" / "Valdor Roads" / "player_0.dat");
+    ASSERT_FALSE(profile.empty()) << run.Output();
+    const auto done = [&profile](const std::string& id) {
+        return std::regex_search(profile, std::regex("<trophy id=\"" + id + "\"[^>]*done=\"true\""));
+    };
+    for (const char* earned : {"trophy_1", "trophy_36", "trophy_38"}) EXPECT_TRUE(done(earned)) << earned;
+    for (const char* unearned : {"trophy_33", "trophy_34", "trophy_44"}) EXPECT_FALSE(done(unearned)) << unearned;
+}
+
 } // namespace
