@@ -86,6 +86,7 @@ TEST_F(ScriptLifetime, ObjectAddedToItselfStaysWithItsHandle)
 TEST_F(ScriptLifetime, RunawayLoopIsStoppedAndTheNextScriptRuns)
 {
     scripts.SetInstructionLimit(2'000'000);
+    scripts.SetTimeLimit(120.0); // instructions and memory decide here, on a slow machine too
     const struct {
         const char* name;
         const char* code;

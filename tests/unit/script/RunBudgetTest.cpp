@@ -126,6 +126,7 @@ TEST_F(RunBudget, HonestWorkIsNotStopped)
 
 TEST_F(RunBudget, EngineObjectsAndTextsCountAgainstTheMemoryLimit)
 {
+    scripts.SetTimeLimit(120.0); // the memory limit must come first, on a slow machine too
     scripts.SetMemoryLimit(size_t(24) << 20);
     Xal::CBaseObject root("root");
     scripts.SetGlobal("root", &root);
