@@ -54,4 +54,6 @@ void CountHouseLevel(int from, int to, int top, bool mainHouse)
 
 void CountFishCaught() { Progress("trophy_7", 1); }
 
+void CountRoadsCleared() { Progress("trophy_8", 1); }
+
 } // namespace velkar

@@ -24,5 +24,7 @@ void CountLevelWon(int level, float timeLimit, float elapsed);
 void CountHouseLevel(int from, int to, int top, bool mainHouse);
 // A worker brought in a catch of fish ("trophy_7").
 void CountFishCaught();
+// A level won with every obstacle of its roads cleared ("trophy_8").
+void CountRoadsCleared();
 
 } // namespace velkar

@@ -8,9 +8,11 @@
 #include "Engine/core/Log.h"
 #include "Game/level/common/LevelParts.h"
 #include "Game/level/common/LevelTrophies.h"
+#include "Game/level/objects/Obstacles.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/common/Sequence.h"
 
+#include <algorithm>
 #include <string>
 
 namespace velkar {
@@ -53,6 +55,14 @@ void CWinWindow::CountTrophies()
     if (trophiesCounted) return;
     trophiesCounted = true;
     CountLevelWon(scene.GetLevel(), scene.GetLevelTime(), scene.GetElapsedTime());
+    const auto& objects = scene.Objects();
+    const bool hadObstacles = std::any_of(objects.begin(), objects.end(), [](const CBasePathObject* object) {
+        return dynamic_cast<const CObstacleObject*>(object) != nullptr;
+    });
+    const bool obstacleLeft = std::any_of(objects.begin(), objects.end(), [](const CBasePathObject* object) {
+        return dynamic_cast<const CObstacleObject*>(object) && !object->IsTaken();
+    });
+    if (hadObstacles && !obstacleLeft) CountRoadsCleared();
 }
 
 void CWinWindow::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)

@@ -110,9 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         SPlayCase{5, 4, ""}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
-// Levels 1 to 5 played in a row by one profile earn what they must: the first level won, the
-// first house raised from its ruin (the sawmill of level 3), five levels played; never the
-// trophies of levels not played.
+// Levels 1 to 5 played in a row by one profile earn what they must: the first level won, with
+// its roads cleared and most of its time left (and so three trophies in one level), the first
+// house raised from its ruin (the sawmill of level 3), five levels played; never the trophies
+// of levels not played.
 TEST(PlaytesterTrophies, LevelsOneToFiveEarnTheirTrophies)
 {
     Scratch scratch;
@@ -126,7 +127,8 @@ TEST(PlaytesterTrophies, LevelsOneToFiveEarnTheirTrophies)
     const auto done = [&profile](const std::string& id) {
         return std::regex_search(profile, std::regex("<trophy id=\"" + id + "\"[^>]*done=\"true\""));
     };
-    for (const char* earned : {"trophy_1", "trophy_36", "trophy_38"}) EXPECT_TRUE(done(earned)) << earned;
+    for (const char* earned : {"trophy_1", "trophy_8", "trophy_30", "trophy_31", "trophy_36", "trophy_38", "trophy_39"})
+        EXPECT_TRUE(done(earned)) << earned;
     for (const char* unearned : {"trophy_33", "trophy_34", "trophy_44"}) EXPECT_FALSE(done(unearned)) << unearned;
 }
 

@@ -32,6 +32,7 @@ TEST(LevelTrophies, MomentsAdvanceTheirTrophies)
         {"main house at the top", [] { velkar::CountHouseLevel(2, 3, 3, true); }, {{"trophy_18", 1}}},
         {"main house lowered", [] { velkar::CountHouseLevel(3, 2, 3, true); }, {}},
         {"fish", [] { velkar::CountFishCaught(); }, {{"trophy_7", 1}}},
+        {"roads cleared", [] { velkar::CountRoadsCleared(); }, {{"trophy_8", 1}}},
     };
     for (const SCase& c : cases) {
         auto owned = std::make_unique<testsupport::CTestProfile>();
