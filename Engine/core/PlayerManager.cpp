@@ -10,7 +10,9 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace Xal {
 
@@ -65,6 +67,32 @@ void MakeDamagedNamesUnique(std::vector<std::unique_ptr<CBasePlayer>>& slots)
         if (!slot->created || !slot->corrupted || !taken(*slot, slot->name)) continue;
         const std::u16string base = slot->name;
         for (int n = 2; taken(*slot, slot->name); ++n) slot->name = base + u" " + Utf8ToUtf16(std::to_string(n));
+    }
+}
+
+// A start cut short while closing a gap leaves a profile twice: in the slot it was moved to
+// and, byte for byte the same, in the slot it was moving from. The later copy is dropped so
+// that closing the gap can finish; its profile is safe in the earlier slot.
+void DropInterruptedMoves(CPlayerManager& players, IFileSystem& files)
+{
+    std::vector<std::optional<std::vector<uint8_t>>> bytes;
+    for (int i = 0; i < players.count; ++i)
+        bytes.push_back(players.slots[size_t(i)]->created && !players.slots[size_t(i)]->corrupted
+                            ? ProfileFiles::ReadWhole(files, ProfileFiles::SlotPath(players.folder, i))
+                            : std::nullopt);
+    for (int later = 1; later < players.count; ++later) {
+        if (!bytes[size_t(later)]) continue;
+        for (int earlier = 0; earlier < later; ++earlier) {
+            if (bytes[size_t(earlier)] != bytes[size_t(later)]) continue;
+            Info("Profile file %s repeats %s (a move cut short); the copy is dropped",
+                 ProfileFiles::SlotPath(players.folder, later).c_str(),
+                 ProfileFiles::SlotPath(players.folder, earlier).c_str());
+            files.DeleteFile(ProfileFiles::SlotPath(players.folder, later));
+            players.slots[size_t(later)]->created = false;
+            if (players.current == later) players.current = earlier;
+            bytes[size_t(later)].reset();
+            break;
+        }
     }
 }
 
@@ -142,6 +170,7 @@ void CPlayerManager::LoadAll()
         }
     } else {
         LoadList();
+        DropInterruptedMoves(*this, *files);
         CloseGaps();
     }
     if (applySettings) applySettings(GetCurrentPlayer());

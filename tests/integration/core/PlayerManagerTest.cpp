@@ -370,6 +370,34 @@ TEST(PlayerManagerTest, AListNamingAnEmptySlotMakesTheFirstRealProfileCurrent)
     EXPECT_EQ(&players->GetCurrentPlayer(), players->slots[0].get());
 }
 
+// A start killed while it closed a gap (the profile written to its new slot, its old file
+// not yet deleted) leaves it twice; the next start finishes the move instead of keeping both.
+TEST(PlayerManagerTest, AGapClosingCutShortIsFinishedAtTheNextStart)
+{
+    CProfileFolder profiles;
+    {
+        auto players = profiles.Start();
+        players->AddPlayer(u"Bea");
+        players->AddPlayer(u"Cid");
+    }
+    for (const char* suffix : {"", ".size"})
+        fs::copy_file(profiles.SlotPath(1) + suffix, profiles.SlotPath(0) + suffix, fs::copy_options::overwrite_existing);
+    testing::internal::CaptureStdout();
+    {
+        auto players = profiles.Start();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("(a move cut short); the copy is dropped"), std::string::npos) << out;
+        ASSERT_EQ(players->CreatedCount(), 2);
+        EXPECT_EQ(players->slots[0]->name, u"Bea");
+        EXPECT_EQ(players->slots[1]->name, u"Cid");
+    }
+    testing::internal::CaptureStdout();
+    auto players = profiles.Start();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(players->CreatedCount(), 2);
+    EXPECT_FALSE(fs::exists(profiles.SlotPath(2)));
+}
+
 TEST(PlayerManagerTest, CompanionDecidesWhetherTheFileIsWhole)
 {
     struct Case {
@@ -452,8 +480,11 @@ TEST(PlayerManagerTest, FirstStartWritesOverNoOtherSlotFile)
         auto players = profiles.Start();
         for (const char16_t* name : {u"Bea", u"Cai", u"Dan"}) players->AddPlayer(name);
     }
-    // Only slots 3 and 5 are left, slot 5 a hand-made copy: neither may be lost.
-    fs::copy_file(profiles.SlotPath(3), profiles.SlotPath(5));
+    // Only slots 3 and 5 are left, slot 5 a hand-made copy under another name: neither may
+    // be lost. (A copy byte for byte the same would be taken for a move cut short.)
+    std::string copy = ReadText(profiles.SlotPath(3));
+    copy.replace(copy.find("\"Dan\""), 5, "\"Eve\"");
+    profiles.temp.Write("player_5.dat", copy);
     fs::copy_file(profiles.SlotPath(3) + ".size", profiles.SlotPath(5) + ".size");
     for (int slot = 0; slot < 3; ++slot) fs::remove(profiles.SlotPath(slot));
     fs::remove(profiles.Path("players.dat"));
@@ -461,7 +492,7 @@ TEST(PlayerManagerTest, FirstStartWritesOverNoOtherSlotFile)
         auto players = profiles.Start();
         ASSERT_EQ(players->CreatedCount(), 2);
         EXPECT_EQ(players->slots[0]->name, u"Dan");
-        EXPECT_EQ(players->slots[1]->name, u"Dan");
+        EXPECT_EQ(players->slots[1]->name, u"Eve");
     }
     auto players = profiles.Start();
     EXPECT_EQ(players->CreatedCount(), 2);
