@@ -238,8 +238,17 @@ void CLabelObject::Layout()
         y += float(lineHeight);
     }
     lineCount = lines.size();
+    const float height = float(lineCount) * float(lineHeight) + float(halfSize);
+    // Drawn smaller to stay inside its box: the label's own scale counts, the box is what the
+    // parent sees.
+    fitScale = 1.0f;
+    const float shownWidth = widest * std::abs(transform.scale.x);
+    const float shownHeight = height * std::abs(transform.scale.y);
+    if (fitWidth > 0.0f && shownWidth > fitWidth) fitScale = fitWidth / shownWidth;
+    if (fitHeight > 0.0f && shownHeight > fitHeight) fitScale = std::min(fitScale, fitHeight / shownHeight);
     textContainer->SetPositionF(0.0f, 0.0f, 0.0f);
-    SetSizeF(widest, float(lineCount) * float(lineHeight) + float(halfSize), 0.0f);
+    textContainer->SetScaleF(fitScale, fitScale, 1.0f);
+    SetSizeF(widest * fitScale, height * fitScale, 0.0f);
     layoutStale = false;
 }
 
@@ -267,7 +276,10 @@ void CLabelObject::LoadAttributes(const pugi::xml_node& element)
     else shown = Utf8ToUtf16(value);
     SetFont(fontName, shown);
     const bool relayout = Attr::Has(element, "letter_spacing") || Attr::Has(element, "space_size") ||
-                          Attr::Has(element, "max_width");
+                          Attr::Has(element, "max_width") || Attr::Has(element, "fit_width") ||
+                          Attr::Has(element, "fit_height");
+    if (Attr::Has(element, "fit_width")) fitWidth = std::max(0.0f, Attr::Float(element, "fit_width"));
+    if (Attr::Has(element, "fit_height")) fitHeight = std::max(0.0f, Attr::Float(element, "fit_height"));
     if (Attr::Has(element, "letter_spacing")) letterSpacing = Attr::Float(element, "letter_spacing");
     if (Attr::Has(element, "space_size")) spaceWidth = Attr::TruncateToInt(Attr::Float(element, "space_size"));
     if (Attr::Has(element, "max_width")) maxWidth = Attr::Float(element, "max_width");

@@ -52,6 +52,11 @@ public:
     // These take effect at the next SetText (the same text is laid out again then).
     void SetMaxWidth(float width) { maxWidth = width; layoutStale = true; }
     float GetMaxWidth() const { return maxWidth; }
+    // The box the text must fit on screen, in the parent's units (0: no limit): a longer or
+    // taller text is drawn smaller, never over its frame.
+    void SetFitBox(float width, float height) { fitWidth = width; fitHeight = height; layoutStale = true; }
+    // How much the text is drawn smaller to fit its box (1: not at all).
+    float GetFitScale() const { return fitScale; }
     void SetLetterSpacing(float spacing) { letterSpacing = spacing; layoutStale = true; }
     void SetSpaceWidth(int width) { spaceWidth = width; layoutStale = true; }
     int GetLineHeight() const { return lineHeight; }
@@ -88,6 +93,9 @@ private:
     int spaceWidth = 8;
     int lineHeight = 22;
     float maxWidth = 0.0f;
+    float fitWidth = 0.0f;
+    float fitHeight = 0.0f;
+    float fitScale = 1.0f;
     int lastHotSpot = -1;
     size_t lineCount = 0;
 };

@@ -17,6 +17,9 @@ struct SScreenCase {
 
 class MenuTextFit : public testing::TestWithParam<SScreenCase> {};
 
+// The add-player window's input takes at most this many characters.
+constexpr size_t kLongestName = 16;
+
 TEST_P(MenuTextFit, EveryTextFitsItsFrameInEveryLanguage)
 {
     if (!std::filesystem::exists(std::string(XAL_RUN_DIR) + "/game.pack")) GTEST_SKIP() << "the game data is not built";
@@ -32,11 +35,18 @@ TEST_P(MenuTextFit, EveryTextFitsItsFrameInEveryLanguage)
         screen->LoadFromFile(GetParam().path);
         Xal::CBaseObject& shown = *screen;
         engine->scenes.Root().AddChild(std::move(screen));
-        engine->Update();
-        engine->Draw();
-        int checked = 0;
-        textfit::CheckLabels(shown, nullptr, locale + " " + GetParam().path, checked);
-        EXPECT_GE(checked, GetParam().minimumChecked) << locale << " " << GetParam().path;
+        // Where the game shows a player's name: the longest the name input takes, in the
+        // widest letters of either alphabet.
+        for (const std::u16string& name : {std::u16string(kLongestName, u'Ж'), std::u16string(kLongestName, u'W')}) {
+            textfit::ForEachLabel(shown, [&name](Xal::CLabelObject& label) {
+                if (label.GetId() == "label_name" || label.GetId() == "label") label.SetText(name);
+            });
+            engine->Update();
+            engine->Draw();
+            int checked = 0;
+            textfit::CheckLabels(shown, nullptr, locale + " " + GetParam().path, checked);
+            EXPECT_GE(checked, GetParam().minimumChecked) << locale << " " << GetParam().path;
+        }
         engine->Shutdown();
     }
 }

@@ -46,6 +46,14 @@ inline SBox InkBox(Xal::CLabelObject& label, size_t& glyphs)
     return box;
 }
 
+// Every label of the tree.
+template <typename Visit>
+void ForEachLabel(Xal::CBaseObject& object, Visit visit)
+{
+    if (auto* label = dynamic_cast<Xal::CLabelObject*>(&object)) visit(*label);
+    for (size_t i = 0; i < object.ChildCount(); ++i) ForEachLabel(*object.ChildAt(i), visit);
+}
+
 // Labels under a hidden object (rows scrolled out of the list) are not on the screen.
 // margin: how far inside its frame a text must stay (a panel's painted border).
 inline void CheckLabels(Xal::CBaseObject& object, Xal::CBaseObject* panel, const std::string& locale, int& checked,

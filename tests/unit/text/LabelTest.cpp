@@ -121,6 +121,35 @@ TEST_F(Labels, WrapsAtTheLastSpaceOrInsideAWordLongerThanTheLine)
     EXPECT_FLOAT_EQ(label->GetSize().x, label->Measure(0, 9));
 }
 
+TEST_F(Labels, ATextLongerOrTallerThanItsBoxIsDrawnSmallerToFit)
+{
+    pugi::xml_document doc;
+    doc.load_string(R"(<object type="label" font="test" text="AAAAAAAAAAAA" sx="0.5" sy="0.5" fit_width="40"/>)");
+    label->LoadFromXML(doc.first_child(), nullptr);
+    const float wide = label->Measure();
+    // 12 characters at half scale are wider than 40 units: drawn smaller, within the box.
+    EXPECT_NEAR(label->GetFitScale(), 40.0f / (wide * 0.5f), 1e-4f);
+    EXPECT_NEAR(label->GetSize().x * 0.5f, 40.0f, 1e-3f);
+    float left = 1e9f, right = -1e9f;
+    for (size_t i = 0; i < label->GetGlyphs().Count(); ++i)
+        for (const Xal::Vector& corner : label->GlyphCorners(i)) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+        }
+    EXPECT_LE(right - left, 40.5f);
+    // A short text keeps its size; so does any text once the box is lifted.
+    label->SetText(u"A");
+    EXPECT_FLOAT_EQ(label->GetFitScale(), 1.0f);
+    label->SetFitBox(0.0f, 20.0f);
+    label->SetMaxWidth(30);
+    label->SetText(u"AAAA AAAA AAAA AAAA");
+    EXPECT_GT(label->GetLineCount(), 1u);
+    EXPECT_LE(label->GetSize().y * 0.5f, 20.0f + 1e-3f) << "the lines are drawn smaller to fit the height";
+    label->SetFitBox(0.0f, 0.0f);
+    label->SetText(u"AAAA AAAA AAAA AAAA");
+    EXPECT_FLOAT_EQ(label->GetFitScale(), 1.0f);
+}
+
 TEST_F(Labels, RightHotSpotAlignsEveryLineAtTheOrigin)
 {
     label->SetHotSpot(Xal::HS_MR);
