@@ -27,7 +27,8 @@ float FlickVelocity(float distance, float seconds);
 float Decay(float velocity, float dt);
 // Speed the mouse at the screen edge asks for, or the current one elsewhere.
 float EdgeVelocity(float mouseX, float velocity);
-// The map x that shows a level whose marker sits at markerX.
+// The map x that shows a level: markerX is the marker put at the margin (the marker of the
+// level before it, when there is one).
 float ScrollForLevel(int level, float markerX);
 
 } // namespace mapscroll

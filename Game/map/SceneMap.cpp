@@ -100,8 +100,10 @@ void CSceneMap::OnShow()
     if (playable >= kExplorerLevels) profile.ProgressTrophy("trophy_32", 1);
     if (light) light->SetScale({kLightScale, kLightScale, 1.0f});
     PlaceLight();
-    const float markerX = Marker(currentLevel) ? Marker(currentLevel)->GetPosition().x : 0.0f;
-    SetMapX(mapscroll::ScrollForLevel(currentLevel, markerX));
+    // The level before the open one stays in view at the margin, so that the way from the
+    // last level won to the next one shows whole.
+    const CMapLevelMarker* anchor = Marker(currentLevel - 1) ? Marker(currentLevel - 1) : Marker(currentLevel);
+    SetMapX(mapscroll::ScrollForLevel(currentLevel, anchor ? anchor->GetPosition().x : 0.0f));
 
     if (dark) {
         dark->SetVisible(true);

@@ -75,7 +75,7 @@ protected:
 struct SOpenCase {
     int starredUpTo;  // levels 1..n have stars
     int open;
-    float mapX;       // NaN: 70 - the open marker's x
+    float mapX;       // NaN: 70 - the x of the marker before the open one
 };
 
 class MapOpenTest : public MapTest, public testing::WithParamInterface<SOpenCase> {};
@@ -88,7 +88,9 @@ TEST_P(MapOpenTest, OpenLevelLightAndScrollFollowTheProfile)
     EXPECT_EQ(map->CurrentLevel(), open);
     for (int n = 1; n <= 45; ++n) EXPECT_EQ(map->LevelButton(n)->IsDisabled(), n > open) << n;
     const float markerX = map->Marker(open)->GetPosition().x;
-    const float expectedX = std::isnan(GetParam().mapX) ? std::min(0.0f, 70.0f - markerX) : GetParam().mapX;
+    // The level before the open one stands at the margin, in view.
+    const float previousX = map->Marker(std::max(open - 1, 1))->GetPosition().x;
+    const float expectedX = std::isnan(GetParam().mapX) ? std::min(0.0f, 70.0f - previousX) : GetParam().mapX;
     EXPECT_FLOAT_EQ(map->MapX(), expectedX);
     // The light sits over the open level's button, scaled to three quarters.
     ASSERT_NE(map->Light(), nullptr);
