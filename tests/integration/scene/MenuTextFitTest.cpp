@@ -2,11 +2,14 @@
 // the game ships: every text has its glyphs and stays inside its panel or button.
 #include "App/Launch.h"
 #include "Engine/core/null/NullOperatingSystem.h"
+#include "Game/menu/TrophyListWindow.h"
 #include "tests/integration/scene/TextFitSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -62,5 +65,54 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuTextFit,
                                          SScreenCase{"xml/screens/title/window_add_player.xml", 3},
                                          SScreenCase{"xml/screens/map/map_valdors.xml", 2},
                                          SScreenCase{"xml/screens/showcase/widgets.xml", 15}));
+
+// Every trophy's name and description stays on its own card, in every language: rows are
+// made from the trophy table when the list opens, so they are checked there, scrolled into
+// view or not.
+TEST(TrophyCards, EveryNameAndDescriptionStaysOnItsCardInEveryLanguage)
+{
+    if (!std::filesystem::exists(std::string(XAL_RUN_DIR) + "/game.pack")) GTEST_SKIP() << "the game data is not built";
+    constexpr float kBorder = 4.0f; // the card's painted trim
+    for (const std::string locale : {"en", "ru"}) {
+        Xal::SEngineSetup setup;
+        setup.workingFolder = XAL_RUN_DIR;
+        setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
+        auto engine = velkar::BuildGameEngine(std::move(setup));
+        engine->screen.locale = locale;
+        ASSERT_TRUE(engine->Start());
+        auto made = std::make_unique<game::CTrophyListWindow>("Trophies");
+        game::CTrophyListWindow& window = *made;
+        engine->scenes.Root().AddChild(std::move(made));
+        window.BuildWindow();
+        window.Show();
+        engine->Update();
+        engine->Draw();
+        std::vector<textfit::SBox> cards;
+        std::vector<Xal::CLabelObject*> texts;
+        textfit::ForEachObject(window, [&](Xal::CBaseObject& object) {
+            const std::string& id = object.GetId();
+            if (id.rfind("back_", 0) == 0) cards.push_back(textfit::WorldBox(object));
+            auto* label = dynamic_cast<Xal::CLabelObject*>(&object);
+            if (label && !label->GetText().empty() && (id.rfind("name_", 0) == 0 || id.rfind("description_", 0) == 0))
+                texts.push_back(label);
+        });
+        EXPECT_EQ(texts.size(), 2u * size_t(window.Total())) << locale;
+        for (Xal::CLabelObject* label : texts) {
+            size_t glyphs = 0;
+            const textfit::SBox ink = textfit::InkBox(*label, glyphs);
+            const float x = (ink.left + ink.right) * 0.5f, y = (ink.top + ink.bottom) * 0.5f;
+            const auto card = std::find_if(cards.begin(), cards.end(), [&](const textfit::SBox& box) {
+                return x > box.left && x < box.right && y > box.top && y < box.bottom;
+            });
+            const std::string what = locale + " " + Xal::Utf16ToUtf8(label->GetText());
+            ASSERT_NE(card, cards.end()) << what;
+            EXPECT_GE(ink.left, card->left + kBorder) << what;
+            EXPECT_LE(ink.right, card->right - kBorder) << what;
+            EXPECT_GE(ink.top, card->top + kBorder) << what;
+            EXPECT_LE(ink.bottom, card->bottom - kBorder) << what;
+        }
+        engine->Shutdown();
+    }
+}
 
 } // namespace

@@ -46,12 +46,19 @@ inline SBox InkBox(Xal::CLabelObject& label, size_t& glyphs)
     return box;
 }
 
-// Every label of the tree.
+// Every object of the tree, and every label of it.
+template <typename Visit>
+void ForEachObject(Xal::CBaseObject& object, Visit visit)
+{
+    visit(object);
+    for (size_t i = 0; i < object.ChildCount(); ++i) ForEachObject(*object.ChildAt(i), visit);
+}
 template <typename Visit>
 void ForEachLabel(Xal::CBaseObject& object, Visit visit)
 {
-    if (auto* label = dynamic_cast<Xal::CLabelObject*>(&object)) visit(*label);
-    for (size_t i = 0; i < object.ChildCount(); ++i) ForEachLabel(*object.ChildAt(i), visit);
+    ForEachObject(object, [&visit](Xal::CBaseObject& each) {
+        if (auto* label = dynamic_cast<Xal::CLabelObject*>(&each)) visit(*label);
+    });
 }
 
 // Labels under a hidden object (rows scrolled out of the list) are not on the screen.
