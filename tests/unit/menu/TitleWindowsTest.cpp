@@ -277,13 +277,22 @@ TEST_F(AddPlayerBase, EnterConfirmsTheNameAndEscapeCancels)
     h.engine->scenes.OnKeyUp(Xal::VK::Return);
     EXPECT_EQ(h.profiles->Count(), 3);
     h.Run(1.0f);
+    // A closed window is gone: the next one is looked up afresh.
+    const auto shownNameWindow = [this] {
+        auto* shown = dynamic_cast<game::CAddPlayerWindow*>(players->GetChild("AddPlayerWindow", false));
+        return shown && shown->IsVisible() ? shown : nullptr;
+    };
+    EXPECT_EQ(shownNameWindow(), nullptr);
     Click(players, "add");
     h.Run(1.0f);
-    ASSERT_TRUE(window->IsVisible());
+    window = shownNameWindow();
+    ASSERT_NE(window, nullptr);
+    input = dynamic_cast<Xal::CInputTextObject*>(window->GetChild("input_text", true));
+    ASSERT_NE(input, nullptr);
     input->SetText(u"Dora");
     h.engine->scenes.OnKeyUp(Xal::VK::Escape);
     h.Run(1.0f);
-    EXPECT_FALSE(window->IsVisible());
+    EXPECT_EQ(shownNameWindow(), nullptr);
     EXPECT_EQ(h.profiles->Count(), 3);
 }
 
