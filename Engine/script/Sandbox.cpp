@@ -117,7 +117,8 @@ void OpenSandboxedLibraries(lua_State* L)
     lua_setfield(L, -2, LUA_OSLIBNAME);
     lua_pop(L, 1);
 
-    for (const char* name : {"dofile", "loadfile", "require", "module"}) Remove(L, name);
+    // package is never opened, so require and module do not exist.
+    for (const char* name : {"dofile", "loadfile"}) Remove(L, name);
     Wrap(L, nullptr, "load", LoadText);
     lua_getglobal(L, "loadstring");
     const bool hasLoadString = !lua_isnil(L, -1);

@@ -1,7 +1,5 @@
 // The description panel of every road object and house of the showcase levels, in every
 // language the game ships: each text has its glyphs and stays inside the panel's border.
-#include "App/Launch.h"
-#include "Engine/core/null/NullOperatingSystem.h"
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/objects/DescriptionManager.h"
 #include "Game/level/scene/SceneVelkar.h"
@@ -20,12 +18,8 @@ TEST(DescriptionTextFit, EveryDescriptionFitsThePanelInEveryLanguage)
     if (!std::filesystem::exists(std::string(XAL_RUN_DIR) + "/game.pack")) GTEST_SKIP() << "the game data is not built";
     for (const std::string locale : {"en", "ru"})
         for (const int level : {90, 92}) {
-            Xal::SEngineSetup setup;
-            setup.workingFolder = XAL_RUN_DIR;
-            setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
-            auto engine = velkar::BuildGameEngine(std::move(setup));
-            engine->screen.locale = locale;
-            ASSERT_TRUE(engine->Start());
+            auto engine = textfit::StartGame(locale);
+            ASSERT_NE(engine, nullptr);
             auto* scene = dynamic_cast<velkar::CSceneVelkar*>(engine->scenes.OpenScene("scene_game"));
             ASSERT_NE(scene, nullptr);
             int number = level;

@@ -1,7 +1,5 @@
 // The menu screens and the widget showcase on the game's own built data, in every language
 // the game ships: every text has its glyphs and stays inside its panel or button.
-#include "App/Launch.h"
-#include "Engine/core/null/NullOperatingSystem.h"
 #include "Game/menu/TrophyListWindow.h"
 #include "tests/integration/scene/TextFitSupport.h"
 
@@ -27,12 +25,8 @@ TEST_P(MenuTextFit, EveryTextFitsItsFrameInEveryLanguage)
 {
     if (!std::filesystem::exists(std::string(XAL_RUN_DIR) + "/game.pack")) GTEST_SKIP() << "the game data is not built";
     for (const std::string locale : {"en", "ru"}) {
-        Xal::SEngineSetup setup;
-        setup.workingFolder = XAL_RUN_DIR;
-        setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
-        auto engine = velkar::BuildGameEngine(std::move(setup));
-        engine->screen.locale = locale;
-        ASSERT_TRUE(engine->Start());
+        auto engine = textfit::StartGame(locale);
+        ASSERT_NE(engine, nullptr);
         ASSERT_EQ(engine->localization.GetLocale(), locale);
         auto screen = std::make_unique<Xal::CBaseObject>("screen");
         screen->LoadFromFile(GetParam().path);
@@ -74,12 +68,8 @@ TEST(TrophyCards, EveryNameAndDescriptionStaysOnItsCardInEveryLanguage)
     if (!std::filesystem::exists(std::string(XAL_RUN_DIR) + "/game.pack")) GTEST_SKIP() << "the game data is not built";
     constexpr float kBorder = 4.0f; // the card's painted trim
     for (const std::string locale : {"en", "ru"}) {
-        Xal::SEngineSetup setup;
-        setup.workingFolder = XAL_RUN_DIR;
-        setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
-        auto engine = velkar::BuildGameEngine(std::move(setup));
-        engine->screen.locale = locale;
-        ASSERT_TRUE(engine->Start());
+        auto engine = textfit::StartGame(locale);
+        ASSERT_NE(engine, nullptr);
         auto made = std::make_unique<game::CTrophyListWindow>("Trophies");
         game::CTrophyListWindow& window = *made;
         engine->scenes.Root().AddChild(std::move(made));

@@ -3,7 +3,9 @@
 // Checks that the texts of a screen are drawn with the font's own glyphs and stay inside
 // the panel or button they sit on.
 
+#include "App/Launch.h"
 #include "Engine/core/Utf.h"
+#include "Engine/core/null/NullOperatingSystem.h"
 #include "Engine/scene/AssembledObject.h"
 #include "Engine/scene/ButtonObject.h"
 #include "Engine/scene/ContainerObject.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace textfit {
@@ -44,6 +47,18 @@ inline SBox InkBox(Xal::CLabelObject& label, size_t& glyphs)
     for (size_t i = 0; i < glyphs; ++i)
         for (const Xal::Vector& corner : label.GlyphCorners(i)) box.Add(corner);
     return box;
+}
+
+// The game on its built data in the language locale, with no window; null when it does not
+// start.
+inline std::unique_ptr<Xal::CEngine> StartGame(const std::string& locale)
+{
+    Xal::SEngineSetup setup;
+    setup.workingFolder = XAL_RUN_DIR;
+    setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
+    auto engine = velkar::BuildGameEngine(std::move(setup));
+    engine->screen.locale = locale;
+    return engine->Start() ? std::move(engine) : nullptr;
 }
 
 // Every object of the tree, and every label of it.
