@@ -3,6 +3,8 @@
 #include "Engine/video/DataSource.h"
 #include "Engine/video/YuvToRgb.h"
 
+#include <cstdlib>
+
 namespace Xal {
 
 namespace {
@@ -20,6 +22,7 @@ void CTheoraReader::ResetState()
 {
     if (decoder) th_decode_free(decoder);
     decoder = nullptr;
+    pictureDecoded = false;
     if (setup) th_setup_free(setup);
     setup = nullptr;
     if (streamReady) ogg_stream_clear(&stream);
@@ -130,6 +133,20 @@ bool CTheoraReader::Rewind()
     return ReadHeaders(nullptr);
 }
 
+bool CTheoraReader::CoversPicture(const th_ycbcr_buffer& yuv) const
+{
+    const int right = int(info.pic_x) + width, bottom = int(info.pic_y) + height;
+    const int shiftX = (info.pixel_fmt & 1) ? 0 : 1;
+    const int shiftY = (info.pixel_fmt & 2) ? 0 : 1;
+    for (int plane = 0; plane < 3; ++plane) {
+        const int sx = plane ? shiftX : 0, sy = plane ? shiftY : 0;
+        if (!yuv[plane].data || yuv[plane].width < ((right - 1) >> sx) + 1 ||
+            yuv[plane].height < ((bottom - 1) >> sy) + 1 || std::abs(yuv[plane].stride) < yuv[plane].width)
+            return false;
+    }
+    return true;
+}
+
 bool CTheoraReader::DecodeFrame(std::vector<uint8_t>& rgb)
 {
     if (!decoder) return false;
@@ -144,9 +161,13 @@ bool CTheoraReader::DecodeFrame(std::vector<uint8_t>& rgb)
             continue;
         }
         ogg_int64_t granule = -1;
-        th_decode_packetin(decoder, &packet, &granule); // a damaged packet leaves the last picture
+        // A damaged packet leaves the last picture; before the first good one there is none,
+        // and the decoder would hand out planes it never filled.
+        const int decoded = th_decode_packetin(decoder, &packet, &granule);
+        if (decoded == 0) pictureDecoded = true;
+        if (!pictureDecoded) continue;
         th_ycbcr_buffer yuv;
-        if (th_decode_ycbcr_out(decoder, yuv) != 0) continue;
+        if (th_decode_ycbcr_out(decoder, yuv) != 0 || !CoversPicture(yuv)) continue;
         const SYuvPlane planes[3] = {{yuv[0].data, yuv[0].stride}, {yuv[1].data, yuv[1].stride},
                                      {yuv[2].data, yuv[2].stride}};
         rgb.resize(size_t(width) * size_t(height) * 3);

@@ -50,6 +50,7 @@ private:
     bool ReadPage(ogg_page& page);
     bool ReadHeaders(const Admit* admit);
     void ResetState();
+    bool CoversPicture(const th_ycbcr_buffer& yuv) const;
 
     TheoraDataSource* source = nullptr;
     ogg_sync_state sync{};
@@ -58,6 +59,7 @@ private:
     th_comment comment{};
     th_setup_info* setup = nullptr;
     th_dec_ctx* decoder = nullptr;
+    bool pictureDecoded = false; // the decoder's buffers hold no picture before its first frame
     bool syncReady = false;
     bool streamReady = false;
     bool infoReady = false;

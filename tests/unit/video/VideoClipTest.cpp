@@ -1,9 +1,12 @@
 #include "Engine/video/DataSource.h"
+#include "Engine/video/TheoraReader.h"
 #include "Engine/video/VideoManager.h"
 #include "tests/support/OggEncoder.h"
 #include "tests/support/TheoraEncoder.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -76,6 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SBadInput{"too_wide", XalTest::EncodeCountingClip(4112, 16, 1)},
                     SBadInput{"too_tall", XalTest::EncodeCountingClip(16, 4112, 1)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A clip whose first picture packet the decoder refuses: its planes are not filled yet, so
+// nothing may be shown before a picture has been decoded (reading them crashed).
+TEST(TheoraReader, ShowsNothingBeforeItsFirstDecodedPicture)
+{
+    std::ifstream file(std::string(XAL_TEST_FIXTURES) + "/unit/video/fixtures/picture_before_first_frame.ogv",
+                       std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(bytes.empty());
+    Xal::TheoraMemoryDataSource source(bytes);
+    Xal::CTheoraReader reader;
+    ASSERT_TRUE(reader.Open(source));
+    std::vector<uint8_t> rgb;
+    for (int frame = 0; frame < 6 && reader.DecodeFrame(rgb); ++frame)
+        EXPECT_EQ(rgb.size(), size_t(reader.Width()) * size_t(reader.Height()) * 3);
+}
 
 class VideoClip : public testing::Test {
 protected:
