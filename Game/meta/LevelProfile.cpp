@@ -32,4 +32,11 @@ void CPlayerLevelProfile::SetLevelStars(int level, int stars)
     if (CVelkarPlayer* player = CurrentPlayer()) player->SetLevelStars(level, stars);
 }
 
+std::string CPlayerLevelProfile::WornBooster(int place) const
+{
+    const CVelkarPlayer* player = CurrentPlayer();
+    if (!player || place < 0 || size_t(place) >= player->boosters.size()) return {};
+    return player->boosters[size_t(place)];
+}
+
 } // namespace velkar

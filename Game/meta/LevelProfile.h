@@ -14,6 +14,7 @@ public:
     void ResetTrophyProgress(const std::string& id) override;
     void ProgressTrophy(const std::string& id, int amount) override;
     void SetLevelStars(int level, int stars) override;
+    std::string WornBooster(int place) const override;
 };
 
 } // namespace velkar

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a level needs from the parts of the game built around it (player profiles,
-// bonuses and boosters, windows, dialogs, cut scenes). Each seam is a small interface with
+// windows, dialogs, cut scenes). Each seam is a small interface with
 // a neutral stand-in, so that a level loads and runs before those parts exist; they
 // install their own implementations into LevelParts() at start-up.
 
@@ -27,18 +27,8 @@ public:
     virtual void ProgressTrophy(const std::string&, int) {}
     // Keeps a level's star result when it is better than the stored one.
     virtual void SetLevelStars(int, int) {}
-};
-
-// Bonuses and boosters that change the level's clocks and walking. Stand-in: none active.
-class ILevelBonuses {
-public:
-    virtual ~ILevelBonuses() = default;
-    // The third bonus stops both clocks while it is active.
-    virtual bool IsTimeStopped() const { return false; }
-    // Factor on a walking segment's time (first bonus, the booster "sandals").
-    virtual float WalkTimeFactor() const { return 1.0f; }
-    // Factor on working time and work animations (second bonus, the booster "treads").
-    virtual float WorkFactor() const { return 1.0f; }
+    // The name of the booster worn at a wear place (0 to 5), "" for none.
+    virtual std::string WornBooster(int) const { return {}; }
 };
 
 // Windows and scenes opened over the level. Stand-in: nothing opens; a cut scene ends at once.
@@ -48,6 +38,8 @@ public:
     virtual void ShowWinWindow(CSceneVelkar&) {}
     virtual void OpenPauseMenu(CSceneVelkar&) {}
     virtual void OpenCraftWindow(CSceneVelkar&) {}
+    // Announces a booster the player has just received.
+    virtual void ShowNewBooster(CSceneVelkar&, const std::string&) {}
     virtual void PlayCutscene(CSceneVelkar&, const std::string&, std::function<void()> atEnd)
     {
         if (atEnd) atEnd();
@@ -58,7 +50,6 @@ public:
 
 struct SLevelParts {
     std::unique_ptr<ILevelProfile> profile = std::make_unique<ILevelProfile>();
-    std::unique_ptr<ILevelBonuses> bonuses = std::make_unique<ILevelBonuses>();
     std::unique_ptr<ILevelWindows> windows = std::make_unique<ILevelWindows>();
 };
 

@@ -7,7 +7,9 @@
 #include "Engine/scene/GraphicsObject.h"
 #include "Engine/render/TextureManager.h"
 #include "Engine/render/TextureResource.h"
+#include "Engine/scene/Emmiter.h"
 #include "Engine/scene/ParticleObject.h"
+#include "Engine/scene/SliderObject.h"
 #include "Game/level/common/LevelTrophies.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/objects/DescriptionManager.h"
@@ -306,6 +308,26 @@ void CBaseHouseObject::Produce(float seconds)
     if (productionTimer < productionTime) return;
     if (Economy().IsBoosterInEffect("bracelet")) PayStraightAway();
     else OnProductionReady();
+}
+
+bool CBaseHouseObject::FinishCycleNow()
+{
+    if (level == 0 || productionTimer >= productionTime) return false;
+    productionTimer = productionTime;
+    workRemaining = 0.0f;
+    if (progressBar) progressBar->SetVisible(false);
+    OnProductionReady();
+    return true;
+}
+
+void CBaseHouseObject::PlayLevelUpOverImage()
+{
+    Xal::CEmmiter* emitter = levelUp ? levelUp->GetEmitter() : nullptr;
+    if (!emitter || !image) return PlayLevelUp();
+    emitter->zoneType = Xal::ZoneRectangle;
+    emitter->halfWidth = image->GetSize().x * 0.5f;
+    emitter->halfHeight = image->GetSize().y * 0.5f;
+    levelUp->Play(kLevelUpOverImageSeconds);
 }
 
 void CBaseHouseObject::PayStraightAway()

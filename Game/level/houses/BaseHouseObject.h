@@ -24,6 +24,7 @@ public:
     static constexpr float kMarkerX = -30.0f;
     static constexpr int kMarkerLayer = 100;
     static constexpr int kLevelUpParticles = 200;
+    static constexpr float kLevelUpOverImageSeconds = 0.4f;
     static constexpr float kProductSeconds = 0.5f;
     static constexpr int kProductLayerAbove = 5;
     // Production modes without automatic cycles.
@@ -56,6 +57,10 @@ public:
     virtual void OnProductionReady();
     // The product was collected: the next cycle starts.
     virtual void RestartProduction();
+    // Ends a running production cycle at once (a booster); whether one was running.
+    bool FinishCycleNow();
+    // Plays the level-up burst over the whole picture (a booster's upgrade).
+    void PlayLevelUpOverImage();
 
     // Scripts. SetLevel(n) alone is an audible level change.
     void SetMaxLevel(int value);

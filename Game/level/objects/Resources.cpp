@@ -65,6 +65,13 @@ void CPumpkinObject::LoadExtra(const pugi::xml_node&)
     SetClickable(true);
 }
 
+bool CPumpkinObject::HurryGrowth()
+{
+    if (!grow || !grow->IsVisible()) return false;
+    grow->SetSpeed(kFastGrowth);
+    return true;
+}
+
 void CPumpkinObject::Show(Xal::CClip* clip)
 {
     for (Xal::CClip* each : {idle, carry, grow}) each->SetVisible(each == clip);

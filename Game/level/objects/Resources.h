@@ -73,6 +73,8 @@ public:
     void BeginTake() override;
     void Take() override;
     void PlayHitSound() override;
+    // A pumpkin growing back grows fast from now on (a booster); whether it was growing.
+    bool HurryGrowth();
 
 private:
     void Show(Xal::CClip* clip);

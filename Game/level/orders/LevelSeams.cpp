@@ -1,5 +1,6 @@
 #include "Game/level/orders/LevelSeams.h"
 
+#include "Game/level/bonuses/BoosterManager.h"
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/orders/GameTasks.h"
@@ -44,6 +45,20 @@ void CLevelEconomy::CreditGoal(int kind, int amount)
 
 void CLevelEconomy::PlaceOrder(CBasePathObject& object, int kind) { services.PlaceOrder(object, kind); }
 
+bool CLevelEconomy::IsBoosterInEffect(const std::string& name) const
+{
+    const CGameBoosterManager* boosters = services.Scene().Boosters();
+    return boosters && boosters->IsBoosterActive(name);
+}
+
+float CLevelEconomy::WorkFactor() const { return services.Scene().WorkFactor(); }
+
+bool CLevelEconomy::WasPendantUsed() const
+{
+    const CGameBoosterManager* boosters = services.Scene().Boosters();
+    return boosters && boosters->WasPendantUsed();
+}
+
 float CLevelWorkerWorld::WorkDuration(const CBasePathObject& object) const { return object.GetWorkDuration(); }
 
 bool CLevelWorkerWorld::HasGiveList(const CBasePathObject& object) const { return !object.GetGive().empty(); }
@@ -69,6 +84,8 @@ int CLevelWorkerWorld::MainHouseLevel() const
 }
 
 float CLevelWorkerWorld::WalkTimeFactor() const { return services.Scene().WalkTimeFactor(); }
+
+float CLevelWorkerWorld::WorkFactor() const { return services.Scene().WorkFactor(); }
 
 int CLevelWorkerWorld::MainHousePoint() const
 {

@@ -23,6 +23,9 @@ public:
     void CreditCleanRoad() override;
     void CreditGoal(int kind, int amount) override;
     void PlaceOrder(CBasePathObject& object, int kind) override;
+    bool IsBoosterInEffect(const std::string& name) const override;
+    float WorkFactor() const override;
+    bool WasPendantUsed() const override;
 
 private:
     CLevelServices& services;
@@ -44,6 +47,7 @@ public:
     void OnWorkerHome(CWorker& worker) override;
     int MainHouseLevel() const override;
     float WalkTimeFactor() const override;
+    float WorkFactor() const override;
     int MainHousePoint() const override;
     void OnCelebrated() override;
     bool IsLevelPaused() const override;

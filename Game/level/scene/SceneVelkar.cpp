@@ -4,6 +4,8 @@
 #include "Engine/actions/ServiceActions.h"
 #include "Engine/core/Engine.h"
 #include "Engine/scene/SliderObject.h"
+#include "Game/level/bonuses/BonusManager.h"
+#include "Game/level/bonuses/BoosterManager.h"
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/script/GameLuaHelper.h"
 #include "Game/level/script/ScriptClasses.h"
@@ -104,7 +106,27 @@ void CSceneVelkar::SetLevelTimeFromScript(float seconds)
     levelTime = seconds + (level <= kLastGenerousLevel ? kGenerousExtraTime : kExtraTime);
 }
 
-float CSceneVelkar::WalkTimeFactor() const { return LevelParts().bonuses->WalkTimeFactor(); }
+CGameBonusManager* CSceneVelkar::Bonuses() const { return dynamic_cast<CGameBonusManager*>(bonusManager.Get()); }
+
+float CSceneVelkar::WalkTimeFactor() const
+{
+    const CGameBonusManager* bonuses = Bonuses();
+    const CGameBoosterManager* boosters = Boosters();
+    return (bonuses ? bonuses->WalkTimeFactor() : 1.0f) * (boosters ? boosters->WalkTimeFactor() : 1.0f);
+}
+
+float CSceneVelkar::WorkFactor() const
+{
+    const CGameBonusManager* bonuses = Bonuses();
+    const CGameBoosterManager* boosters = Boosters();
+    return (bonuses ? bonuses->WorkFactor() : 1.0f) * (boosters ? boosters->WorkFactor() : 1.0f);
+}
+
+bool CSceneVelkar::IsTimeStopped() const
+{
+    const CGameBonusManager* bonuses = Bonuses();
+    return bonuses && bonuses->IsTimeStopped();
+}
 
 void CSceneVelkar::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)
 {

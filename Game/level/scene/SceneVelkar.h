@@ -18,6 +18,8 @@ class CSliderObject;
 namespace velkar {
 
 class CBasePathObject;
+class CGameBonusManager;
+class CGameBoosterManager;
 class CGameLuaHelper;
 class CGameResourcesManager;
 class CGameTasks;
@@ -125,8 +127,14 @@ public:
     void ShowBlockedRoute();
     CLevelRoads& Roads() { return roads; }
     CPathMarkers& PathMarkers() { return pathMarkers; }
-    // Factor on a walking segment's time for persons that accept speed changes.
+    // Factor on a walking segment's time for persons that accept speed changes, and on the
+    // speed of work, from the bonuses and boosters in effect; whether the clocks stand still.
     float WalkTimeFactor() const;
+    float WorkFactor() const;
+    bool IsTimeStopped() const;
+    // The level's bonus bar and boosters, or none before a level is loaded.
+    CGameBonusManager* Bonuses() const;
+    CGameBoosterManager* Boosters() const { return boosterManager; }
 
     float GetElapsedTime() const { return elapsedTime; }
     void SetElapsedTime(float value) { elapsedTime = value; }
@@ -208,6 +216,7 @@ private:
 
     // Children a script may remove: each reads as null once it is gone.
     Xal::CObjectRef<Xal::CBaseObject> bonusManager;
+    Xal::CObjectRef<CGameBoosterManager> boosterManager;
     Xal::CObjectRef<Xal::CBaseObject> tutorial;
     Xal::CObjectRef<Xal::CBaseObject> gameUpdater;
     Xal::CObjectRef<Xal::CBaseObject> pausable;

@@ -107,7 +107,7 @@ bool CSceneVelkar::IsHeldByWindow() const
 void CSceneVelkar::AdvanceClocks(float dt)
 {
     ILevelProfile& profile = *LevelParts().profile;
-    const bool clockRuns = !LevelParts().bonuses->IsTimeStopped() && !levelFinished;
+    const bool clockRuns = !IsTimeStopped() && !levelFinished;
     if (!clicksBlocked) {
         if (clockRuns) LevelPlayTime() += dt;
         if (startTimer < kFirstSecondsTrophy) {

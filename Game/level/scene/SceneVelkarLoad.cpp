@@ -8,6 +8,8 @@
 #include "Engine/scene/ContainerObject.h"
 #include "Engine/scene/SliderObject.h"
 #include "Engine/text/LabelObject.h"
+#include "Game/level/bonuses/BonusManager.h"
+#include "Game/level/bonuses/BoosterManager.h"
 #include "Game/level/script/GameLuaHelper.h"
 #include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/orders/GameTasks.h"
@@ -75,6 +77,7 @@ void CSceneVelkar::ForgetLevel()
     gameUpdater = nullptr;
     tutorial = nullptr;
     bonusManager = nullptr;
+    boosterManager = nullptr;
     timeSlider = nullptr;
     services.reset();
     tasks = nullptr;
@@ -178,9 +181,12 @@ void CSceneVelkar::LoadLevel()
     SetTimeSlider(GetChild("time_slider", true));      // 12
     if (timeSlider && LevelParts().profile->GetGameMode() == kModeRelaxed) timeSlider->SetVisible(false);
     if (sortable) pathMarkers.Create(*sortable);       // 13
-    bonusManager = AddManager(*this, "Bonus Manager"); // 14
-    bonusManager->SetDisabled(true);
-    bonusManager->SetLayer(kManagerLayer);
+    auto* bonuses = new CGameBonusManager(*this); // 14
+    AddChild(bonuses);
+    bonuses->SetUp(level);
+    bonuses->SetDisabled(true);
+    bonuses->SetLayer(kManagerLayer);
+    bonusManager = bonuses;
     if (Xal::CBaseObject* label = GetChild("start_label", true)) // 15
         for (size_t i = 0; i < label->ChildCount(); ++i) label->ChildAt(i)->SetVisible(false);
     engine.resources->Collect();
@@ -205,7 +211,11 @@ void CSceneVelkar::BuildManagers()
     panel->SetEconomy(&services->Economy());
     Xal::CBaseObject* descriptions = GetChild("description_container", true);
     (descriptions ? *descriptions : *this).AddChild(panel);
-    AddManager(*this, "Booster Manager")->SetLayer(kManagerLayer);
+    auto* boosters = new CGameBoosterManager(*this);
+    AddChild(boosters);
+    boosters->SetLayer(kManagerLayer);
+    boosters->InitForLevel(level);
+    boosterManager = boosters;
     scriptHelper = std::make_unique<CGameLuaHelper>(*this);
     Xal::CScriptManager& scripts = Xal::GetEngine().scripts;
     scripts.SetGlobal("g_GameTasks", tasks.Get());

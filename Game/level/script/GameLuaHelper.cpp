@@ -4,6 +4,7 @@
 #include "Engine/actions/MoveActions.h"
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
+#include "Game/level/bonuses/BoosterManager.h"
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/roads/GamePoint.h"
 #include "Game/level/workers/Guardian.h"
@@ -21,7 +22,7 @@
 namespace velkar {
 
 CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene)
-    : scene(scene), inventory(std::make_unique<CGameInventory>(*scene.GetEconomy())), boosters(std::make_unique<CGameBoosterManager>()),
+    : scene(scene), inventory(std::make_unique<CGameInventory>(*scene.GetEconomy())),
       dialog(std::make_unique<CGameDialog>()), tutorial(std::make_unique<CTutorialWindow>())
 {
     if (!Xal::HasEngine()) return;
@@ -30,7 +31,7 @@ CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene)
     scripts.SetGlobal("g_GameHelper", this);
     scripts.SetGlobal("g_GameUpdater", scene.GetGameUpdater());
     scripts.SetGlobal("g_GameInventory", inventory.get());
-    scripts.SetGlobal("g_BoostersManager", boosters.get());
+    scripts.SetGlobal("g_BoostersManager", scene.Boosters());
     scripts.SetGlobal("g_GameDialog", dialog.get());
     scripts.SetGlobal("g_Tutorial", tutorial.get());
     PublishCurrentPlayer(scripts);

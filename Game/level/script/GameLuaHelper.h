@@ -91,7 +91,6 @@ private:
     std::map<std::string, CGuardian*> guardians; // children of "sortable"
     // The script objects of parts that are not built yet.
     std::unique_ptr<CGameInventory> inventory;
-    std::unique_ptr<CGameBoosterManager> boosters;
     std::unique_ptr<CGameDialog> dialog;
     std::unique_ptr<CTutorialWindow> tutorial;
 };

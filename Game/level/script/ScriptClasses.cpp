@@ -61,26 +61,6 @@ int CMinigameBase::Update()
     return CWindowObject::Update();
 }
 
-void CGameBoosterManager::ActivateBooster(const std::string& name)
-{
-    Xal::Info("Boosters: ActivateBooster(\"%s\") accepted; no boosters yet", name.c_str());
-}
-
-void CGameBoosterManager::WearBooster(const std::string& name)
-{
-    Xal::Info("Boosters: WearBooster(\"%s\") accepted; no boosters yet", name.c_str());
-}
-
-void CGameBoosterManager::ShowNewBooster(const std::string& name)
-{
-    Xal::Info("Boosters: ShowNewBooster(\"%s\") accepted; no boosters yet", name.c_str());
-}
-
-void CGameBoosterManager::UnwearBooster(const std::string& name)
-{
-    Xal::Info("Boosters: UnwearBooster(\"%s\") accepted; no boosters yet", name.c_str());
-}
-
 void CGameDialog::AddPhrase(const std::string& key, bool left, float duration)
 {
     Xal::Info("Dialog: phrase \"%s\" (%s, %.1f s) accepted; no dialog window yet", key.c_str(), left ? "left" : "right",

@@ -1,6 +1,6 @@
 #pragma once
 
-// Script classes of level parts that are not built yet (boosters, inventory windows,
+// Script classes of level parts that are not built yet (inventory windows,
 // dialogs, the tutorial, minigames). Each accepts its script calls and reports them on the
 // log, so level scripts run unchanged; the parts derive from these classes and install
 // their own objects under the same globals.
@@ -70,16 +70,6 @@ private:
 
 // Starts a script's callback action later, if the action still lives then.
 std::function<void()> LaterCallback(Xal::CCallbackLUAAction* action);
-
-// "g_BoostersManager".
-class CGameBoosterManager : public Xal::CBaseObject {
-public:
-    CGameBoosterManager() : CBaseObject("Booster Manager") {}
-    virtual void ActivateBooster(const std::string& name);
-    virtual void WearBooster(const std::string& name);
-    virtual void ShowNewBooster(const std::string& name);
-    virtual void UnwearBooster(const std::string& name);
-};
 
 // "g_GameDialog".
 class CGameDialog : public Xal::CBaseObject {

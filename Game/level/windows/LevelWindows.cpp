@@ -2,6 +2,7 @@
 
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/windows/Announcement.h"
+#include "Game/level/windows/NewBoosterWindow.h"
 #include "Game/level/windows/NewTrophyWindow.h"
 #include "Game/level/windows/PauseWindow.h"
 #include "Game/level/windows/WinWindow.h"
@@ -32,6 +33,8 @@ void CLevelWindows::ShowWinWindow(CSceneVelkar& scene)
 }
 
 void CLevelWindows::OpenPauseMenu(CSceneVelkar& scene) { OpenOnce<CPauseWindow>(scene, CPauseWindow::kName); }
+
+void CLevelWindows::ShowNewBooster(CSceneVelkar&, const std::string& name) { velkar::ShowNewBooster(name); }
 
 void InstallLevelWindows()
 {

@@ -10,6 +10,7 @@ class CLevelWindows : public ILevelWindows {
 public:
     void ShowWinWindow(CSceneVelkar& scene) override;
     void OpenPauseMenu(CSceneVelkar& scene) override;
+    void ShowNewBooster(CSceneVelkar& scene, const std::string& name) override;
 };
 
 // Installs the level windows into LevelParts() and lets profiles announce trophies.

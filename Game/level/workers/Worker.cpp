@@ -83,7 +83,7 @@ void CWorker::SetDirection(int index)
     SetAnimation(animation, index);
 }
 
-float CWorker::WorkFactor() const { return LevelParts().bonuses->WorkFactor(); }
+float CWorker::WorkFactor() const { return World().WorkFactor(); }
 
 void CWorker::Pause()
 {

@@ -50,6 +50,8 @@ public:
 
     // Factor on a walking segment's time (bonuses and boosters).
     virtual float WalkTimeFactor() const { return 1.0f; }
+    // Factor on the speed of work (bonuses and boosters).
+    virtual float WorkFactor() const { return 1.0f; }
     // Where the main house stands; -1 when the level has none.
     virtual int MainHousePoint() const { return -1; }
     // The celebrating worker reached the end point: the win window follows.

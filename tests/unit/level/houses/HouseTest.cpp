@@ -331,10 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         SScriptCase{"InventoryWithoutTheItem", "assert(g_GameInventory:GetItem('axe', 1).count == 0)",
                     "No item 'axe' in inventory!"},
-        SScriptCase{"BoostersAcceptEveryCall",
-                    "g_BoostersManager:ActivateBooster('ring') g_BoostersManager:WearBooster('belt')\n"
-                    "g_BoostersManager:ShowNewBooster('ring') g_BoostersManager:UnwearBooster('belt')",
-                    "UnwearBooster(\"belt\") accepted"},
+        SScriptCase{"BoostersNobodyListsChangeNothing",
+                    "g_BoostersManager:ActivateBooster('ring') g_BoostersManager:WearBooster('')\n"
+                    "g_BoostersManager:ShowNewBooster('ring') g_BoostersManager:UnwearBooster('x\\0y')",
+                    "WearBooster(\"\"): xml/config/boosters.xml lists no such booster; nothing changes"},
         SScriptCase{"DialogAcceptsEveryCall",
                     "g_GameDialog:ClearDialog() g_GameDialog:AddPhrase('hello', true, 2.5)\n"
                     "g_GameDialog:SetBackground('images/x.png') g_GameDialog:SetLeftPerson('a.png', SLB.Vector(1, 2, 0))\n"
