@@ -1,6 +1,10 @@
 #include "tools/autoplay/PlayChooser.h"
 
 #include "Engine/scene/Transform.h"
+#include "Engine/scene/ButtonObject.h"
+#include "Game/level/bonuses/BonusManager.h"
+#include "Game/level/bonuses/BoosterActions.h"
+#include "Game/level/bonuses/BoosterManager.h"
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/orders/GameTasks.h"
@@ -126,7 +130,40 @@ int PaysForAWantedHouse(const CSceneVelkar& scene, const CBasePathObject& pile)
     return best;
 }
 
+bool SomeWorkerBusy(const CSceneVelkar& scene)
+{
+    for (const velkar::CWorker* worker : scene.Workers())
+        if (worker->GetJob() != velkar::CWorker::Free && worker->GetJob() != velkar::CWorker::Locked &&
+            worker->GetJob() != velkar::CWorker::Hidden)
+            return true;
+    return false;
+}
+
+bool Pressable(const Xal::CButtonObject* button)
+{
+    return button && button->IsVisible() && !button->IsDisabled() && !button->IsDestroyed();
+}
+
 } // namespace
+
+std::optional<SClickTarget> ReadyBoost(const CSceneVelkar& scene)
+{
+    // Faster walking and work pay only while someone walks or works; a stopped clock always.
+    const bool busy = SomeWorkerBusy(scene);
+    if (const velkar::CGameBonusManager* bonuses = scene.Bonuses())
+        for (int i = 0; i < velkar::CGameBonusManager::kBonusCount; ++i) {
+            const velkar::CGameBonusManager::SBonus& bonus = bonuses->Bonus(i);
+            if (bonus.state != velkar::CGameBonusManager::kAvailable || !Pressable(bonus.button)) continue;
+            if (busy || i == velkar::CGameBonusManager::kTimeStop)
+                return SClickTarget{PictureCentre(*bonus.button.Get()), bonus.button->GetId()};
+        }
+    if (const velkar::CGameBoosterManager* boosters = scene.Boosters())
+        for (const auto& [name, booster] : boosters->Boosters())
+            if (booster.state == velkar::CGameBoosterManager::kReady && Pressable(booster.button) && busy &&
+                velkar::BoosterActionWouldAct(name, scene))
+                return SClickTarget{PictureCentre(*booster.button.Get()), booster.button->GetId()};
+    return std::nullopt;
+}
 
 Xal::Vector PictureCentre(const Xal::CBaseObject& object)
 {
@@ -152,7 +189,7 @@ std::optional<SClickTarget> AnnouncementClose(const CSceneVelkar& scene)
     return std::nullopt;
 }
 
-std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene)
+std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
 {
     // A trophy or a booster announced during play waits for its button.
     if (auto close = AnnouncementClose(scene)) return close;
@@ -164,6 +201,8 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene)
         if (!catcher) return std::nullopt;
         return SClickTarget{PictureCentre(*catcher), "click_catcher"};
     }
+    if (useBoosts)
+        if (auto boost = ReadyBoost(scene)) return boost;
     velkar::CLevelServices* services = scene.GetServices();
     if (!services) return std::nullopt;
     const bool normal = velkar::LevelParts().profile->GetGameMode() == velkar::kModeNormal;

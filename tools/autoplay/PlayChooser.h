@@ -25,9 +25,12 @@ struct SClickTarget {
 };
 
 // The button of a trophy or booster announcement while one shows; the start catcher while
-// the level waits for its first click; then the road object whose order best advances the
+// the level waits for its first click; then a ready bonus or booster; then the road object whose order best advances the
 // remaining goals and can be placed now; none while nothing is worth a click.
-std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene);
+// useBoosts: spends bonuses and clicks ready boosters that would act, while workers are busy.
+std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene, bool useBoosts = true);
+// A bonus of the bar or a booster of the booster bar worth clicking now, if any.
+std::optional<SClickTarget> ReadyBoost(const velkar::CSceneVelkar& scene);
 // The close button of a trophy or booster announcement open over the level, if any.
 std::optional<SClickTarget> AnnouncementClose(const velkar::CSceneVelkar& scene);
 

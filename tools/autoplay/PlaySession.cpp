@@ -3,6 +3,8 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Utf.h"
 #include "Engine/text/LabelObject.h"
+#include "Game/level/bonuses/BonusManager.h"
+#include "Game/level/bonuses/BoosterManager.h"
 #include "Game/level/common/LevelParts.h"
 #include "Game/level/orders/LevelServices.h"
 #include "Game/level/scene/SceneVelkar.h"
@@ -38,7 +40,7 @@ std::vector<SScriptEvent> CPlaySession::EventsFor(velkar::CSceneVelkar* scene, i
             --rest;
             break;
         }
-        const std::optional<SClickTarget> target = ChooseClick(*scene);
+        const std::optional<SClickTarget> target = ChooseClick(*scene, useBoosts);
         if (!target) break;
         if (clicks == 0)
             Xal::Info("playtester: level %d in game mode %d", level, velkar::LevelParts().profile->GetGameMode());
@@ -99,10 +101,12 @@ std::string CPlaySession::Report(const velkar::CSceneVelkar* scene) const
     char text[512];
     std::snprintf(text, sizeof text,
                   "{\"level\":%d,\"won\":%s,\"seconds_used\":%s,\"time_limit\":%s,\"stars\":%d,\"clicks_placed\":%d,"
-                  "\"clicks_refused\":%d,\"refusals\":{%s}}",
+                  "\"clicks_refused\":%d,\"refusals\":{%s},\"bonuses_used\":%d,\"boosters_used\":%d}",
                   level, won ? "true" : "false", JsonSeconds(velkar::LevelPlayTime()).c_str(),
                   JsonSeconds(scene ? scene->GetLevelTime() : 0.0f).c_str(), stars,
-                  services ? services->OrdersPlaced() : 0, refused, reasons.c_str());
+                  services ? services->OrdersPlaced() : 0, refused, reasons.c_str(),
+                  scene && scene->Bonuses() ? scene->Bonuses()->Spent() : 0,
+                  scene && scene->Boosters() ? scene->Boosters()->Uses() : 0);
     return text;
 }
 

@@ -25,7 +25,8 @@ public:
     // Frames the won level keeps running (the workers settle) before the session ends.
     static constexpr int kWonFrames = 60;
 
-    explicit CPlaySession(int level) : level(level) {}
+    // useBoosts: the player spends bonuses and boosters as they come.
+    explicit CPlaySession(int level, bool useBoosts = true) : level(level), useBoosts(useBoosts) {}
 
     // The input of this frame: two moves onto the chosen picture, then button down, then up.
     std::vector<SScriptEvent> EventsFor(velkar::CSceneVelkar* scene, int frame);
@@ -33,11 +34,12 @@ public:
     int Clicks() const { return clicks; }
 
     // {"level":..,"won":..,"seconds_used":..,"time_limit":..,"stars":..,"clicks_placed":..,
-    //  "clicks_refused":..,"refusals":{reason:count}}
+    //  "clicks_refused":..,"refusals":{reason:count},"bonuses_used":..,"boosters_used":..}
     std::string Report(const velkar::CSceneVelkar* scene) const;
 
 private:
     int level;
+    bool useBoosts;
     int step = 0; // 0 choose and move, 1 move again, 2 press, 3 release
     int rest = 0;
     int wonFor = 0;

@@ -1,6 +1,8 @@
 // xal-autoplay: runs the real engine and game offscreen on a fixed frame step, feeds an
 // input script through the window layer's own event translation, and leaves screenshots
 // and a JSON state dump behind.
+#include "Game/level/bonuses/BoosterManager.h"
+#include "Game/meta/VelkarPlayer.h"
 #include "App/Launch.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/StateDump.h"
@@ -43,6 +45,9 @@ struct SOptions {
     // --play-levels A-B: the last level of the sequence starting at playLevel (0: one level).
     int playLast = 0;
     bool framesGiven = false;
+    // --wear NAME: boosters the player wears; --no-boosts: the playtester spends none.
+    std::vector<std::string> wear;
+    bool useBoosts = true;
 };
 
 // Shots taken after the last frame ("--shot end:FILE").
@@ -56,7 +61,7 @@ void PrintUsage()
         "usage: xal-autoplay --run-dir DIR --frames N [--dt SECONDS] [--script FILE]\n"
         "                    [--shot FRAME:FILE.png]... [--state FILE.json]\n"
         "                    [--scene NAME | --screen SCREEN.xml] [--event NAME[:INT]]...\n"
-        "                    [--play-level N | --play-levels A-B]\n"
+        "                    [--play-level N | --play-levels A-B] [--wear BOOSTER]... [--no-boosts]\n"
         "Runs the game offscreen for N frames of a fixed step and exits 0 when the run completed.\n"
         "Script lines: '30 move X Y', '31 down 0', '32 up 0', '40 key 0x77', '41 text e', '45 wheel -1', '50 close'\n"
         "(coordinates are logical, origin at the screen centre).\n"
@@ -66,7 +71,9 @@ void PrintUsage()
         "run out, drawing only the frames it takes shots of, and prints one JSON line with the result.\n"
         "--play-levels A-B plays level A, then each next level through the win window's \"next\" button up to B,\n"
         "then presses \"menu\" and waits for the map; one JSON line per level and a last one for the sequence.\n"
-        "--shot end:FILE.png takes a shot after the last frame.\n");
+        "--shot end:FILE.png takes a shot after the last frame.\n"
+        "--wear puts a booster of xml/config/boosters.xml on the player; --no-boosts keeps the playtester\n"
+        "from spending bonuses and boosters.\n");
 }
 
 bool ParseOptions(int argc, char** argv, SOptions& options)
@@ -112,6 +119,10 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             if (options.playLevel <= 0 || options.playLast < options.playLevel) return false;
         } else if (arg == "--event" && next(value)) {
             options.events.push_back(value);
+        } else if (arg == "--wear" && next(value)) {
+            options.wear.push_back(value);
+        } else if (arg == "--no-boosts") {
+            options.useBoosts = false;
         } else {
             std::fprintf(stderr, "xal-autoplay: unknown or incomplete option %s\n", arg.c_str());
             return false;
@@ -251,6 +262,15 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    for (const std::string& name : options.wear) {
+        const int place = velkar::CGameBoosterManager::WearSlotOf(name);
+        velkar::CVelkarPlayer* player = velkar::CurrentPlayer();
+        if (place < 0 || !player) {
+            Xal::Info("autoplay: --wear %s: %s", name.c_str(), player ? "no such booster" : "no player");
+            continue;
+        }
+        player->boosters[size_t(place)] = name;
+    }
     for (const std::string& event : options.events) {
         const size_t colon = event.find(':');
         int value = colon == std::string::npos ? 0 : std::atoi(event.c_str() + colon + 1);
@@ -285,7 +305,7 @@ int main(int argc, char** argv)
     std::unique_ptr<autoplay::CPlaySession> session;
     std::unique_ptr<autoplay::CPlaySequence> sequence;
     if (options.playLast > 0) sequence = std::make_unique<autoplay::CPlaySequence>(options.playLevel, options.playLast);
-    else if (options.playLevel > 0) session = std::make_unique<autoplay::CPlaySession>(options.playLevel);
+    else if (options.playLevel > 0) session = std::make_unique<autoplay::CPlaySession>(options.playLevel, options.useBoosts);
     const bool playing = session || sequence;
     const auto started = std::chrono::steady_clock::now();
     int frame = 0;

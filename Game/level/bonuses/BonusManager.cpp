@@ -105,6 +105,7 @@ void CGameBonusManager::ReadSet(const std::string& file)
     if (slider && any) slider->SetVisible(true);
     fillTime = any ? SaneFloat(config, "bonuses_fill_time", kFillTimeRange, file) : kFillTimeRange.fallback;
     fill = 0.0f;
+    spent = 0;
 }
 
 void CGameBonusManager::ShowUsable(SBonus& bonus, bool usable)
@@ -190,6 +191,7 @@ void CGameBonusManager::Click(int index)
     bonus.state = kActive;
     fill = std::max(0.0f, fill - fillTime * bonus.percent);
     SparkleSteady(bonus.sparkles);
+    ++spent;
     if (Xal::HasEngine()) Xal::GetEngine().sound.Play("game_bonus_spend");
     CountBonusUsed();
 }

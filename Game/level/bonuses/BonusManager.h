@@ -64,6 +64,8 @@ public:
     float WalkTimeFactor() const;
     float WorkFactor() const;
     bool IsTimeStopped() const { return IsActive(kTimeStop); }
+    // Bonuses spent on this level, for the playtester's report.
+    int Spent() const { return spent; }
 
     // The set file of a level: "xml/config/bonuses_" + its set name + ".xml", or "" for a
     // level without a set.
@@ -78,6 +80,7 @@ private:
     CSceneVelkar& scene;
     float fillTime = 0.0f;
     float fill = 0.0f;
+    int spent = 0;
     std::array<SBonus, kBonusCount> bonuses;
     Xal::CObjectRef<Xal::CSliderObject> slider;
 };

@@ -12,5 +12,7 @@ class CSceneVelkar;
 // (a booster whose action finds nothing to do is not spent). braceletInEffect: products
 // finished by the action are paid out at once.
 bool RunBoosterAction(const std::string& name, CSceneVelkar& scene, bool braceletInEffect);
+// Whether the action would do anything now, without running it.
+bool BoosterActionWouldAct(const std::string& name, const CSceneVelkar& scene);
 
 } // namespace velkar

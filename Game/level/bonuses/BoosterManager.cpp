@@ -70,6 +70,21 @@ int CGameBoosterManager::WearSlotIndex(const std::string& place)
     return 3;
 }
 
+int CGameBoosterManager::WearSlotOf(const std::string& name)
+{
+    Xal::CConfig config;
+    config.Load(kFile);
+    int listed = 0;
+    config.GetInt("boosters_count", listed);
+    for (int n = 0; n < std::clamp(listed, 0, kMaxBoosters); ++n) {
+        std::string id, place;
+        config.GetString("booster_" + std::to_string(n) + "_id", id);
+        config.GetString("booster_" + std::to_string(n) + "_type", place);
+        if (id == name) return WearSlotIndex(place);
+    }
+    return -1;
+}
+
 void CGameBoosterManager::ReadList()
 {
     Xal::CConfig config;

@@ -89,6 +89,8 @@ public:
     int Uses() const { return uses; }
     // The index of a wear place in the profile's list of worn boosters.
     static int WearSlotIndex(const std::string& place);
+    // The wear place index of a booster of the list, or -1 when the list has no such booster.
+    static int WearSlotOf(const std::string& name);
 
     // What the booster actions did to walking and work while in effect.
     float WalkTimeFactor() const;

@@ -312,7 +312,7 @@ void CBaseHouseObject::Produce(float seconds)
 
 bool CBaseHouseObject::FinishCycleNow()
 {
-    if (level == 0 || productionTimer >= productionTime) return false;
+    if (!IsCycleRunning()) return false;
     productionTimer = productionTime;
     workRemaining = 0.0f;
     if (progressBar) progressBar->SetVisible(false);

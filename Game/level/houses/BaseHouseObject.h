@@ -57,6 +57,8 @@ public:
     virtual void OnProductionReady();
     // The product was collected: the next cycle starts.
     virtual void RestartProduction();
+    // A production cycle is under way (built, and its timer short of its time).
+    bool IsCycleRunning() const { return level != 0 && productionTimer < productionTime; }
     // Ends a running production cycle at once (a booster); whether one was running.
     bool FinishCycleNow();
     // Plays the level-up burst over the whole picture (a booster's upgrade).

@@ -65,9 +65,11 @@ void CPumpkinObject::LoadExtra(const pugi::xml_node&)
     SetClickable(true);
 }
 
+bool CPumpkinObject::IsGrowing() const { return grow && grow->IsVisible(); }
+
 bool CPumpkinObject::HurryGrowth()
 {
-    if (!grow || !grow->IsVisible()) return false;
+    if (!IsGrowing()) return false;
     grow->SetSpeed(kFastGrowth);
     return true;
 }

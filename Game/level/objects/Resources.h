@@ -75,6 +75,7 @@ public:
     void PlayHitSound() override;
     // A pumpkin growing back grows fast from now on (a booster); whether it was growing.
     bool HurryGrowth();
+    bool IsGrowing() const;
 
 private:
     void Show(Xal::CClip* clip);

@@ -133,3 +133,46 @@ TEST(PlaytesterTrophies, LevelsOneToFiveEarnTheirTrophies)
 }
 
 } // namespace
+
+namespace {
+
+// Bonuses spent as they come and a worn booster clicked when it is ready win the level
+// sooner than the same player who spends neither; the booster bar shows the worn booster.
+TEST(PlaytesterBoosts, BonusesAndABoosterWinTheLevelFaster)
+{
+    Scratch scratch;
+    const auto play = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> command = {kAutoplay, "--run-dir", XAL_RUN_DIR, "--play-level", "5", "--shot",
+                                            "900:" + (scratch.folder / (name + ".png")).string()};
+        command.insert(command.end(), extra.begin(), extra.end());
+        Process run(command, ".", scratch.folder / (name + ".txt"));
+        EXPECT_EQ(run.Wait(std::chrono::seconds(180)), 0) << run.Output();
+        EXPECT_EQ(run.Output().find("no such file"), std::string::npos) << run.Output();
+        return ReportLine(run.Output());
+    };
+    const std::string plain = play("plain", {"--no-boosts"});
+    const std::string boosted = play("boosted", {"--wear", "sandals"});
+    ASSERT_FALSE(plain.empty());
+    ASSERT_FALSE(boosted.empty());
+    for (const std::string& report : {plain, boosted}) EXPECT_NE(report.find("\"won\":true"), std::string::npos) << report;
+    EXPECT_EQ(Field(plain, "bonuses_used"), 0) << plain;
+    EXPECT_EQ(Field(plain, "boosters_used"), 0) << plain;
+    EXPECT_GE(Field(boosted, "bonuses_used"), 2) << boosted;
+    EXPECT_GE(Field(boosted, "boosters_used"), 1) << boosted;
+    EXPECT_LT(Field(boosted, "seconds_used"), Field(plain, "seconds_used") - 3.0) << plain << "\n" << boosted;
+    std::printf("level 5: %.1f s without bonuses and boosters, %.1f s with them\n", Field(plain, "seconds_used"),
+                Field(boosted, "seconds_used"));
+
+    // The sandals' button stands in the first slot of the booster bar, right of centre above the
+    // menu buttons; without a booster the ground shows there.
+    const Image without = ReadPng(scratch.folder / "plain.png");
+    const Image with = ReadPng(scratch.folder / "boosted.png");
+    ASSERT_EQ(with.width, 1024);
+    long difference = 0;
+    for (int y = 640; y < 665; ++y)
+        for (int x = 950; x < 975; ++x)
+            for (int c = 0; c < 3; ++c) difference += std::abs(int(with.At(x - 512, y - 384)[c]) - int(without.At(x - 512, y - 384)[c]));
+    EXPECT_GT(difference, 25 * 25 * 3 * 30) << "no booster button in the bar";
+}
+
+} // namespace
