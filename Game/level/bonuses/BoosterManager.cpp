@@ -128,6 +128,10 @@ void CGameBoosterManager::InitForLevel(int level)
         booster.button = dynamic_cast<Xal::CButtonObject*>(scene.GetChild("booster_" + name, true));
         if (!booster.button) continue;
         booster.filler = dynamic_cast<Xal::CGraphicsObject*>(booster.button->GetChild("filler", false));
+        // Every button starts the level charging (or, for a passive booster, never enabled),
+        // whatever the screen file shows.
+        ShowReady(booster, false);
+        if (booster.filler) booster.filler->ShowPart(1.0f, 0.0f, true);
         booster.button->SetClickHandler(this, [](void* manager, Xal::CButtonObject* clicked) {
             const std::string& id = clicked->GetId();
             if (id.size() > kButtonPrefix) static_cast<CGameBoosterManager*>(manager)->Click(id.substr(kButtonPrefix));
