@@ -4,6 +4,7 @@
 #include "Engine/core/sdl/SdlOperatingSystem.h"
 #include "Game/level/common/LevelParts.h"
 #include "Game/level/windows/LevelWindows.h"
+#include "Game/menu/SaveFailureNotice.h"
 #include "Game/menu/SavedProfiles.h"
 #include "Game/meta/LevelProfile.h"
 #include "Game/meta/VelkarPlayer.h"
@@ -32,6 +33,7 @@ std::unique_ptr<Xal::CEngine> BuildGameEngine(Xal::SEngineSetup setup)
     int levelsCount = CVelkarPlayer::kDefaultLevelsCount;
     engine->config.GetInt("levels_count", levelsCount);
     CreatePlayers(engine->players, levelsCount);
+    game::InstallSaveFailureNotice(engine->players);
     // The menus, the map and the levels play with the saved profiles of the running engine.
     game::SetProfiles(std::make_unique<game::CSavedProfiles>());
     LevelParts().profile = std::make_unique<CPlayerLevelProfile>();

@@ -244,7 +244,7 @@ void CPlayerManager::SaveList()
     pugi::xml_document document;
     document.append_child("config").append_attribute("current_player") = current;
     const std::string text = ToText(document);
-    files->WriteFile(listPath, text.data(), uint32_t(text.size()));
+    if (!files->WriteFile(listPath, text.data(), uint32_t(text.size()))) ReportSaveFailure();
 }
 
 bool CPlayerManager::SaveSlot(int index)
@@ -252,7 +252,16 @@ bool CPlayerManager::SaveSlot(int index)
     if (!files || folder.empty()) return false;
     pugi::xml_document document;
     slots[size_t(index)]->Save(document);
-    return ProfileFiles::WriteSlot(*files, ProfileFiles::SlotPath(folder, index), ToText(document));
+    if (ProfileFiles::WriteSlot(*files, ProfileFiles::SlotPath(folder, index), ToText(document))) return true;
+    ReportSaveFailure();
+    return false;
+}
+
+void CPlayerManager::ReportSaveFailure()
+{
+    if (saveFailureTold || !saveFailureNotice || !files) return;
+    saveFailureTold = true;
+    saveFailureNotice(files->LastWriteError());
 }
 
 void CPlayerManager::SaveAll()

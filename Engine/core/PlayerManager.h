@@ -19,6 +19,8 @@ public:
     static constexpr int kSlots = 8;
     using PlayerMaker = std::function<std::unique_ptr<CBasePlayer>()>;
     using SettingsApplier = std::function<void(const CBasePlayer&)>;
+    // Told once a run that progress could not be saved, with why.
+    using SaveFailureNotice = std::function<void(const std::string& why)>;
 
     // The services the manager works with: files for reading and writing, the configuration
     // for "use_default_player", and what applies a profile's settings to the program.
@@ -47,6 +49,8 @@ public:
     const CBasePlayer& GetCurrentPlayer() const;
     // Calls OnProfilesLoaded on every slot.
     void NotifyProfilesLoaded();
+    // Who tells the player, the first time a profile cannot be saved in this run.
+    void SetSaveFailureNotice(SaveFailureNotice notice) { saveFailureNotice = std::move(notice); }
 
     int CreatedCount() const;
     CBasePlayer* Slot(int index) const;
@@ -63,12 +67,16 @@ private:
     void LoadSlot(int index);
     // False when the slot file kept its old bytes.
     bool SaveSlot(int index);
+    // A save failed: the notice hears of it, once a run.
+    void ReportSaveFailure();
     // Moves the profiles down into empty slots before them, so that they fill the first slots.
     void CloseGaps();
 
     IFileSystem* files = nullptr;
     const CConfig* config = nullptr;
     SettingsApplier applySettings;
+    SaveFailureNotice saveFailureNotice;
+    bool saveFailureTold = false;
 };
 
 } // namespace Xal

@@ -181,6 +181,7 @@ bool CFileSystem::WriteFile(const std::string& path, const void* data, uint32_t 
     std::string error;
     if (WriteFileDurably(*disk, path, data, size, error)) return true;
     Info("%s", error.c_str());
+    lastWriteError = error;
     return false;
 }
 

@@ -28,6 +28,7 @@ public:
     std::vector<std::string> ListFolder(const std::string& path) override;
     SFileData ReadFile(const std::string& path, const char* mode) override;
     std::FILE* OpenFile(const std::string& path, const char* mode) override;
+    std::string LastWriteError() const override { return lastWriteError; }
     bool WriteFile(const std::string& path, const void* data, uint32_t size) override;
     bool DeleteFile(const std::string& path) override;
     bool FileExists(const std::string& path) override;
@@ -38,6 +39,7 @@ public:
     const std::string& ResourcesFolder() const { return resourcesFolder; }
 
 private:
+    std::string lastWriteError;
     // name relative to the working folder (absolute names stay as they are).
     std::string InWorkingFolder(const std::string& name) const;
 

@@ -37,6 +37,8 @@ public:
     virtual bool WriteFile(const std::string& path, const void* data, uint32_t size) = 0;
     virtual bool DeleteFile(const std::string& path) = 0;
     virtual bool FileExists(const std::string& path) = 0;
+    // Why the last WriteFile that failed kept the old bytes ("" when nothing said why).
+    virtual std::string LastWriteError() const { return {}; }
 };
 
 } // namespace Xal
