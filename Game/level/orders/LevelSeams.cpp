@@ -2,6 +2,7 @@
 
 #include "Game/level/bonuses/BoosterManager.h"
 #include "Game/level/objects/BasePathObject.h"
+#include "Game/level/orders/GameInventory.h"
 #include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/orders/GameTasks.h"
 #include "Game/level/orders/LevelServices.h"
@@ -44,6 +45,20 @@ void CLevelEconomy::CreditGoal(int kind, int amount)
 }
 
 void CLevelEconomy::PlaceOrder(CBasePathObject& object, int kind) { services.PlaceOrder(object, kind); }
+
+int CLevelEconomy::GetInventoryCount(const std::string& item) const
+{
+    CGameInventory* inventory = services.Scene().Inventory();
+    return inventory ? inventory->GetItemCount(item) : ILevelEconomy::GetInventoryCount(item);
+}
+
+void CLevelEconomy::AddInventory(const std::string& item, int amount)
+{
+    CGameInventory* inventory = services.Scene().Inventory();
+    if (!inventory) return ILevelEconomy::AddInventory(item, amount);
+    if (amount >= 0) inventory->AddItem(item, amount);
+    else inventory->Take(item, -amount);
+}
 
 bool CLevelEconomy::IsBoosterInEffect(const std::string& name) const
 {

@@ -24,6 +24,8 @@ public:
     void CreditGoal(int kind, int amount) override;
     void PlaceOrder(CBasePathObject& object, int kind) override;
     bool IsBoosterInEffect(const std::string& name) const override;
+    int GetInventoryCount(const std::string& item) const override;
+    void AddInventory(const std::string& item, int amount) override;
     float WorkFactor() const override;
     bool WasPendantUsed() const override;
 

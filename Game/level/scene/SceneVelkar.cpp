@@ -6,6 +6,7 @@
 #include "Engine/scene/SliderObject.h"
 #include "Game/level/bonuses/BonusManager.h"
 #include "Game/level/bonuses/BoosterManager.h"
+#include "Game/level/orders/GameInventory.h"
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/script/GameLuaHelper.h"
 #include "Game/level/script/ScriptClasses.h"

@@ -20,6 +20,7 @@ namespace velkar {
 class CBasePathObject;
 class CGameBonusManager;
 class CGameBoosterManager;
+class CGameInventory;
 class CGameLuaHelper;
 class CGameResourcesManager;
 class CGameTasks;
@@ -135,6 +136,8 @@ public:
     // The level's bonus bar and boosters, or none before a level is loaded.
     CGameBonusManager* Bonuses() const;
     CGameBoosterManager* Boosters() const { return boosterManager; }
+    // The items collected on this level, or none before a level is loaded.
+    CGameInventory* Inventory() const { return inventory.get(); }
 
     float GetElapsedTime() const { return elapsedTime; }
     void SetElapsedTime(float value) { elapsedTime = value; }
@@ -225,6 +228,7 @@ private:
     Xal::CObjectRef<CGameTasks> tasks;                // child of the scene
     Xal::CObjectRef<CGameResourcesManager> resources; // child of the scene
     std::unique_ptr<CLevelServices> services;
+    std::unique_ptr<CGameInventory> inventory;
     ILevelEconomy* lentEconomy = nullptr;
     IWorkerWorld* lentWorkerWorld = nullptr;
 

@@ -12,6 +12,7 @@
 #include "Game/level/bonuses/BoosterManager.h"
 #include "Game/level/script/GameLuaHelper.h"
 #include "Game/level/orders/GameResourcesManager.h"
+#include "Game/level/orders/GameInventory.h"
 #include "Game/level/orders/GameTasks.h"
 #include "Game/level/common/LevelParts.h"
 #include "Game/level/orders/LevelServices.h"
@@ -80,6 +81,7 @@ void CSceneVelkar::ForgetLevel()
     boosterManager = nullptr;
     timeSlider = nullptr;
     services.reset();
+    inventory.reset();
     tasks = nullptr;
     resources = nullptr;
     pathMarkers.Forget();
@@ -206,6 +208,7 @@ void CSceneVelkar::BuildManagers()
     AddChild(resources);
     // Every change of the counters may make an upgrade affordable.
     resources->SetHouseMarkerRefresh(&CBaseHouseObject::RefreshAllMarkers);
+    inventory = std::make_unique<CGameInventory>(this);
     services = std::make_unique<CLevelServices>(*this, lentEconomy, lentWorkerWorld);
     auto* panel = new CObjectDescriptionManager();
     panel->SetEconomy(&services->Economy());

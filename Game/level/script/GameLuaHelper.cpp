@@ -5,6 +5,7 @@
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
 #include "Game/level/bonuses/BoosterManager.h"
+#include "Game/level/orders/GameInventory.h"
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/roads/GamePoint.h"
 #include "Game/level/workers/Guardian.h"
@@ -22,7 +23,7 @@
 namespace velkar {
 
 CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene)
-    : scene(scene), inventory(std::make_unique<CGameInventory>(*scene.GetEconomy())),
+    : scene(scene),
       dialog(std::make_unique<CGameDialog>()), tutorial(std::make_unique<CTutorialWindow>())
 {
     if (!Xal::HasEngine()) return;
@@ -30,7 +31,7 @@ CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene)
     scripts.RegisterClasses(RegisterGameScriptInterface);
     scripts.SetGlobal("g_GameHelper", this);
     scripts.SetGlobal("g_GameUpdater", scene.GetGameUpdater());
-    scripts.SetGlobal("g_GameInventory", inventory.get());
+    scripts.SetGlobal("g_GameInventory", scene.Inventory());
     scripts.SetGlobal("g_BoostersManager", scene.Boosters());
     scripts.SetGlobal("g_GameDialog", dialog.get());
     scripts.SetGlobal("g_Tutorial", tutorial.get());

@@ -90,7 +90,6 @@ private:
     Xal::CLifeSignal lifeSignal;
     std::map<std::string, CGuardian*> guardians; // children of "sortable"
     // The script objects of parts that are not built yet.
-    std::unique_ptr<CGameInventory> inventory;
     std::unique_ptr<CGameDialog> dialog;
     std::unique_ptr<CTutorialWindow> tutorial;
 };

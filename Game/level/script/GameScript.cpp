@@ -5,6 +5,7 @@
 #include "Engine/script/ScriptClass.h"
 #include "Engine/script/ScriptState.h"
 #include "Game/level/bonuses/BoosterManager.h"
+#include "Game/level/orders/GameInventory.h"
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/script/GameLuaHelper.h"
 #include "Game/level/roads/GamePoint.h"

@@ -6,27 +6,6 @@
 
 namespace velkar {
 
-void CGameInventory::AddItem(const std::string& name, int count)
-{
-    economy.AddInventory(name, count);
-    economy.RefreshHouseMarkers();
-}
-
-SInventoryItem* CGameInventory::GetItem(const std::string& name, int count)
-{
-    last.count = 0;
-    if (economy.GetInventoryCount(name) < 1) {
-        Xal::Info("No item '%s' in inventory!", name.c_str());
-        return &last;
-    }
-    last.count = count;
-    economy.AddInventory(name, -count);
-    economy.RefreshHouseMarkers();
-    return &last;
-}
-
-int CGameInventory::GetItemCount(const std::string& name) { return economy.GetInventoryCount(name); }
-
 void CTutorialWindow::ShowTutorial(int hint)
 {
     shownSteps.insert(hint);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Script classes of level parts that are not built yet (inventory windows,
+// Script classes of level parts that are not built yet (
 // dialogs, the tutorial, minigames). Each accepts its script calls and reports them on the
 // log, so level scripts run unchanged; the parts derive from these classes and install
 // their own objects under the same globals.
@@ -21,26 +21,6 @@ class CCallbackLUAAction;
 namespace velkar {
 
 class ILevelEconomy;
-
-// What "GetItem" hands back: how many were taken.
-struct SInventoryItem {
-    int count = 0;
-};
-
-// "g_GameInventory": the level's inventory, kept by the economy.
-class CGameInventory {
-public:
-    explicit CGameInventory(ILevelEconomy& economy) : economy(economy) {}
-    virtual ~CGameInventory() = default;
-    virtual void AddItem(const std::string& name, int count);
-    // Takes count of the item when the inventory holds at least one, else reports it.
-    virtual SInventoryItem* GetItem(const std::string& name, int count);
-    virtual int GetItemCount(const std::string& name);
-
-private:
-    ILevelEconomy& economy;
-    SInventoryItem last;
-};
 
 // "g_Tutorial": the tutorial window.
 class CTutorialWindow : public Xal::CBaseObject, public ITutorialHints {
