@@ -152,6 +152,10 @@ void CGameBoosterManager::PutOnWornOfProfile()
             Xal::Info("Boosters: the profile wears \"%s\", which %s does not list; it is left off", name.c_str(), kFile);
             continue;
         }
+        if (found->second.worn) {
+            Xal::Info("Boosters: the profile wears \"%s\" at two places; it counts once", name.c_str());
+            continue;
+        }
         found->second.worn = true;
         if (found->second.obtained) RefreshBoosterObjects(name);
     }

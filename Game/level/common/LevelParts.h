@@ -38,6 +38,9 @@ public:
     virtual void ShowWinWindow(CSceneVelkar&) {}
     virtual void OpenPauseMenu(CSceneVelkar&) {}
     virtual void OpenCraftWindow(CSceneVelkar&) {}
+    // The craft window on its character page (after a new booster), or showing a profession.
+    virtual void OpenCharacterPage(CSceneVelkar& scene) { OpenCraftWindow(scene); }
+    virtual void ShowNewCraft(CSceneVelkar& scene, int) { OpenCraftWindow(scene); }
     // Announces a booster the player has just received.
     virtual void ShowNewBooster(CSceneVelkar&, const std::string&) {}
     virtual void PlayCutscene(CSceneVelkar&, const std::string&, std::function<void()> atEnd)

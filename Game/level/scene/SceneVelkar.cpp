@@ -140,7 +140,7 @@ void CSceneVelkar::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)
         } else if (event.name == "debug_win") {
             SetWinPending(); // as if the last goal were met: the window follows once the level runs
         } else if (event.name == "show_character") {
-            LevelParts().windows->OpenCraftWindow(*this);
+            LevelParts().windows->OpenCharacterPage(*this);
         }
         return;
     }

@@ -140,8 +140,7 @@ void CGameLuaHelper::UnlockCraft(const std::string& recipe) { scene.UnlockCraft(
 
 void CGameLuaHelper::ShowNewCraft(int entry)
 {
-    Xal::Info("Craft: entry %d shown", entry);
-    LevelParts().windows->OpenCraftWindow(scene);
+    LevelParts().windows->ShowNewCraft(scene, entry);
 }
 
 void CGameLuaHelper::ShowCutscene(const std::string& file, Xal::CCallbackLUAAction* atEnd)

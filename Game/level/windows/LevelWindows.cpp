@@ -7,6 +7,7 @@
 #include "Game/level/windows/PauseWindow.h"
 #include "Game/level/windows/WinWindow.h"
 #include "Game/meta/VelkarPlayer.h"
+#include "Game/meta/craft/CraftWindow.h"
 
 namespace velkar {
 
@@ -35,6 +36,24 @@ void CLevelWindows::ShowWinWindow(CSceneVelkar& scene)
 void CLevelWindows::OpenPauseMenu(CSceneVelkar& scene) { OpenOnce<CPauseWindow>(scene, CPauseWindow::kName); }
 
 void CLevelWindows::ShowNewBooster(CSceneVelkar&, const std::string& name) { velkar::ShowNewBooster(name); }
+
+void CLevelWindows::OpenCraftWindow(CSceneVelkar& scene) { OpenOnce<CCraftWindow>(scene, CCraftWindow::kName); }
+
+void CLevelWindows::OpenCharacterPage(CSceneVelkar& scene)
+{
+    OpenOnce<CCraftWindow>(scene, CCraftWindow::kName);
+    if (auto* window = dynamic_cast<CCraftWindow*>(scene.GetChild(CCraftWindow::kName, false))) window->SetPage(CCraftWindow::kCharacterPage);
+}
+
+void CLevelWindows::ShowNewCraft(CSceneVelkar& scene, int profession)
+{
+    OpenOnce<CCraftWindow>(scene, CCraftWindow::kName);
+    if (auto* window = dynamic_cast<CCraftWindow*>(scene.GetChild(CCraftWindow::kName, false))) {
+        window->BringForward();
+        window->ShowProfession(profession, false);
+        window->PlayAppear(profession);
+    }
+}
 
 void InstallLevelWindows()
 {

@@ -11,6 +11,9 @@ public:
     void ShowWinWindow(CSceneVelkar& scene) override;
     void OpenPauseMenu(CSceneVelkar& scene) override;
     void ShowNewBooster(CSceneVelkar& scene, const std::string& name) override;
+    void OpenCraftWindow(CSceneVelkar& scene) override;
+    void OpenCharacterPage(CSceneVelkar& scene) override;
+    void ShowNewCraft(CSceneVelkar& scene, int profession) override;
 };
 
 // Installs the level windows into LevelParts() and lets profiles announce trophies.

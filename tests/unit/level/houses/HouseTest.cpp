@@ -347,8 +347,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "local g = g_GameHelper:GetGuardian('G') g:AddPoint(nil, 1) g:AddPoint(nil, 2.5, 5)",
                     "does not exist is skipped"},
         SScriptCase{"CraftAndCutsceneCallsAreAccepted",
-                    "g_GameHelper:ShowNewCraft(2) g_GameHelper:ShowCutscene('xml/cutscenes/none.xml', nil)",
-                    "entry 2"}),
+                    "g_GameHelper:ShowNewCraft(2) g_GameHelper:ShowNewCraft(-9) g_GameHelper:ShowCutscene('xml/cutscenes/none.xml', nil)",
+                    ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

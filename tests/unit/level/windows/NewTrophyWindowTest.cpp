@@ -101,7 +101,7 @@ TEST_F(NewTrophyWindowTest, ANeedThatIsNotAWholeNumberIsReportedAndBecomesOne)
 TEST_F(NewTrophyWindowTest, TheBoosterWindowHandsOverToTheCharacterPageWhenClosed)
 {
     struct CCraftLog : velkar::CLevelWindows {
-        void OpenCraftWindow(velkar::CSceneVelkar&) override { ++opened; }
+        void OpenCharacterPage(velkar::CSceneVelkar&) override { ++opened; }
         int opened = 0;
     };
     auto owned = std::make_unique<CCraftLog>();
