@@ -5,6 +5,7 @@
 #include "Engine/scene/LoadBudget.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Xal {
 
@@ -185,6 +186,16 @@ void CBaseObject::AddChild(CBaseObject* child)
     OnChildAdded(child);
     child->OnAttached();
     maxChildLayer = std::max(maxChildLayer, child->layer);
+    // Moves the child asked for before it had a parent happen now: a child below a modal
+    // window is not updated, so it would never make them itself.
+    if (!child->pendingCommands.empty()) {
+        std::vector<SReorderCommand> kept;
+        for (const SReorderCommand& command : std::exchange(child->pendingCommands, {})) {
+            if (command.code > SReorderCommand::ChildAfter) ReorderChild(command.code - SReorderCommand::SelfForward, child, command.a);
+            else kept.push_back(command);
+        }
+        child->pendingCommands = std::move(kept);
+    }
 }
 
 std::unique_ptr<CBaseObject> CBaseObject::TakeChild(CBaseObject* child)

@@ -1,4 +1,5 @@
 #include "tools/autoplay/PlayChooser.h"
+#include "tools/autoplay/PlayCrafter.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -193,6 +194,8 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
 {
     // A trophy or a booster announced during play waits for its button.
     if (auto close = AnnouncementClose(scene)) return close;
+    if (useBoosts)
+        if (auto craft = CraftClick(scene)) return craft;
     if (scene.IsLevelFinished() || scene.IsPaused() != scene.IsWaitingForStart()) return std::nullopt;
     if (const Xal::CBaseObject* overlay = scene.GetChild("overlay", true); overlay && overlay->IsClickable())
         return std::nullopt; // the opening fade still takes the clicks

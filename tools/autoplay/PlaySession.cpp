@@ -101,12 +101,12 @@ std::string CPlaySession::Report(const velkar::CSceneVelkar* scene) const
     char text[512];
     std::snprintf(text, sizeof text,
                   "{\"level\":%d,\"won\":%s,\"seconds_used\":%s,\"time_limit\":%s,\"stars\":%d,\"clicks_placed\":%d,"
-                  "\"clicks_refused\":%d,\"refusals\":{%s},\"bonuses_used\":%d,\"boosters_used\":%d}",
+                  "\"clicks_refused\":%d,\"refusals\":{%s},\"bonuses_used\":%d,\"boosters_used\":%d,\"crafted\":%d}",
                   level, won ? "true" : "false", JsonSeconds(velkar::LevelPlayTime()).c_str(),
                   JsonSeconds(scene ? scene->GetLevelTime() : 0.0f).c_str(), stars,
                   services ? services->OrdersPlaced() : 0, refused, reasons.c_str(),
                   scene && scene->Bonuses() ? scene->Bonuses()->Spent() : 0,
-                  scene && scene->Boosters() ? scene->Boosters()->Uses() : 0);
+                  scene && scene->Boosters() ? scene->Boosters()->Uses() : 0, scene ? scene->CraftedItems() : 0);
     return text;
 }
 

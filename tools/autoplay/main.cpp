@@ -48,6 +48,8 @@ struct SOptions {
     // --wear NAME: boosters the player wears; --no-boosts: the playtester spends none.
     std::vector<std::string> wear;
     bool useBoosts = true;
+    // --locale: the language of the texts ("en", "ru"), else the configured one.
+    std::string locale;
 };
 
 // Shots taken after the last frame ("--shot end:FILE").
@@ -61,7 +63,7 @@ void PrintUsage()
         "usage: xal-autoplay --run-dir DIR --frames N [--dt SECONDS] [--script FILE]\n"
         "                    [--shot FRAME:FILE.png]... [--state FILE.json]\n"
         "                    [--scene NAME | --screen SCREEN.xml] [--event NAME[:INT]]...\n"
-        "                    [--play-level N | --play-levels A-B] [--wear BOOSTER]... [--no-boosts]\n"
+        "                    [--play-level N | --play-levels A-B] [--wear BOOSTER]... [--no-boosts] [--locale en|ru]\n"
         "Runs the game offscreen for N frames of a fixed step and exits 0 when the run completed.\n"
         "Script lines: '30 move X Y', '31 down 0', '32 up 0', '40 key 0x77', '41 text e', '45 wheel -1', '50 close'\n"
         "(coordinates are logical, origin at the screen centre).\n"
@@ -123,6 +125,8 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.wear.push_back(value);
         } else if (arg == "--no-boosts") {
             options.useBoosts = false;
+        } else if (arg == "--locale" && next(value)) {
+            options.locale = value;
         } else {
             std::fprintf(stderr, "xal-autoplay: unknown or incomplete option %s\n", arg.c_str());
             return false;
@@ -255,6 +259,7 @@ int main(int argc, char** argv)
         if (!engine->scenes.IsRegistered(startScene)) Xal::Info("autoplay: scene \"%s\" is not registered", startScene.c_str());
         velkar::OverrideStartScene(*engine, startScene);
     }
+    if (!options.locale.empty()) engine->screen.locale = options.locale;
     // Videos wait for their due frames, so that screenshots are the same on every run.
     engine->videoManager.SetFrameSync(true);
     if (!engine->Start()) {

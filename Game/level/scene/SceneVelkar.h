@@ -122,6 +122,9 @@ public:
     std::deque<GamePoint>& TiredPoints() { return tiredPoints; }
     void UnlockCraft(const std::string& recipe) { unlockedCrafts.push_back(recipe); }
     const std::vector<std::string>& UnlockedCrafts() const { return unlockedCrafts; }
+    // Items made in the craft window on this level.
+    void NoteCrafted() { ++craftedItems; }
+    int CraftedItems() const { return craftedItems; }
 
     // Routing (see CLevelRoads) and the preview of the last blocked route.
     std::vector<int> FindPath(int from, int to) { return roads.FindPath(from, to); }
@@ -242,6 +245,7 @@ private:
     std::deque<GamePoint> tiredPoints;
     std::vector<const CBasePathObject*> housesUnderAttack;
     std::vector<std::string> unlockedCrafts;
+    int craftedItems = 0;
 };
 
 } // namespace velkar

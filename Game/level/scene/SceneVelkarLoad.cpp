@@ -72,6 +72,7 @@ void CSceneVelkar::ForgetLevel()
     housesUnderAttack.clear();
     tiredPoints.clear();
     unlockedCrafts.clear();
+    craftedItems = 0;
     mainHouse = nullptr;
     sortable = nullptr;
     pausable = nullptr;

@@ -20,6 +20,8 @@
 #include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/scene/SceneVelkar.h"
 
+#include <algorithm>
+
 namespace velkar {
 
 namespace {
@@ -29,6 +31,8 @@ constexpr float kFlightSeconds = 0.5f;
 // The crafted item arcs this far above the straight line to its slot.
 constexpr float kFlightArc = 120.0f;
 constexpr uint8_t kShortAlpha = 150;
+// The largest picture a slot holds, in design units.
+constexpr float kIconSide = 44.0f;
 // The tutorial step that explains crafting, on the level that first opens the window.
 constexpr int kCraftLevel = 2;
 constexpr int kCraftHint = 3;
@@ -118,6 +122,10 @@ Xal::CGraphicsObject* CCraftWindow::PutIcon(Xal::CBaseObject* slot, const std::s
     }
     auto* icon = new Xal::CGraphicsObject("Icon");
     icon->SetTexture(texture);
+    // Pictures of the counters are drawn larger than the item pictures: all fit the slot.
+    const Xal::Vector size = icon->GetSize();
+    const float side = std::max(size.x, size.y);
+    if (side > kIconSide) icon->SetScaleF(kIconSide / side, kIconSide / side, 1.0f);
     slot->AddChild(icon);
     return icon;
 }
@@ -234,6 +242,7 @@ bool CCraftWindow::Craft(int c)
     }
     inventory->AddItem(recipe.result, 1);
     ++crafted;
+    scene.NoteCrafted();
     LevelParts().profile->ProgressTrophy("trophy_19", 1);
     // A crafted booster is the player's on this level, below its first level too.
     if (CGameBoosterManager* boosters = scene.Boosters(); boosters && boosters->Find(recipe.result)) {
@@ -251,6 +260,7 @@ bool CCraftWindow::Craft(int c)
         if (Xal::CBaseObject* settled = target->GetChild("Icon", false)) settled->SetVisible(false);
         auto* flying = new Xal::CGraphicsObject("FlyingIcon");
         flying->SetTexture(ToolPicture(recipe.result));
+        flying->SetScale(from->GetChild("Icon", false) ? from->GetChild("Icon", false)->GetScale() : Xal::Vector(1, 1, 1));
         const Xal::Vector base = background->GetWorldTransform().position;
         flying->SetPosition(from->GetWorldTransform().position - base);
         background->AddChild(flying);

@@ -176,3 +176,46 @@ TEST(PlaytesterBoosts, BonusesAndABoosterWinTheLevelFaster)
 }
 
 } // namespace
+
+namespace {
+
+// Level 4 lets the playtester pay for the sturdy boots with what no goal wants: it makes them
+// in the craft window and wears them, and the booster bar shows them when the window closes;
+// the profile keeps them worn for the next start. In both languages.
+TEST(PlaytesterCraft, MakesAndWearsABoosterThatTheBarThenShows)
+{
+    for (const std::string locale : {"en", "ru"}) {
+        Scratch scratch;
+        const auto data = scratch.folder / "data";
+        const auto play = [&](const std::string& name, std::vector<std::string> extra) {
+            std::vector<std::string> command = {"/usr/bin/env", "XDG_DATA_HOME=" + data.string(), kAutoplay, "--run-dir",
+                                                XAL_RUN_DIR, "--play-level", "4", "--locale", locale, "--shot",
+                                                "end:" + (scratch.folder / (name + ".png")).string()};
+            command.insert(command.end(), extra.begin(), extra.end());
+            Process run(command, ".", scratch.folder / (name + ".txt"));
+            EXPECT_EQ(run.Wait(std::chrono::seconds(180)), 0) << run.Output();
+            EXPECT_EQ(run.Output().find("no such file"), std::string::npos) << run.Output();
+            return ReportLine(run.Output());
+        };
+        const std::string plain = play("plain", {"--no-boosts"});
+        const std::string crafting = play("crafting", {});
+        EXPECT_EQ(Field(plain, "crafted"), 0) << plain;
+        EXPECT_GE(Field(crafting, "crafted"), 1) << crafting;
+        EXPECT_NE(crafting.find("\"won\":true"), std::string::npos) << crafting;
+        const std::string profile = testsupport::ReadText(data / "Velkar Games" / "Valdor Roads" / "player_0.dat");
+        EXPECT_NE(profile.find("<booster pos=\"3\" id=\"treads\""), std::string::npos) << profile;
+
+        const Image without = ReadPng(scratch.folder / "plain.png");
+        const Image with = ReadPng(scratch.folder / "crafting.png");
+        ASSERT_EQ(with.width, 1024) << locale;
+        long difference = 0;
+        for (int y = 640; y < 665; ++y)
+            for (int x = 950; x < 975; ++x)
+                for (int c = 0; c < 3; ++c)
+                    difference += std::abs(int(with.At(x - 512, y - 384)[c]) - int(without.At(x - 512, y - 384)[c]));
+        // The recharging button is grey over the grass: a mean change of 15 a channel.
+        EXPECT_GT(difference, 25 * 25 * 3 * 15) << locale << ": no booster button in the bar\n" << plain << "\n" << crafting;
+    }
+}
+
+} // namespace

@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuTextFit,
                                          SScreenCase{"xml/screens/common/window_credits.xml", 3},
                                          SScreenCase{"xml/screens/title/window_mode_selector.xml", 8},
                                          SScreenCase{"xml/screens/title/window_players.xml", 5},
+                                         SScreenCase{"xml/screens/velkar/window_craft.xml", 8},
                                          SScreenCase{"xml/screens/title/window_add_player.xml", 3},
                                          SScreenCase{"xml/screens/map/map_valdors.xml", 2},
                                          SScreenCase{"xml/screens/showcase/widgets.xml", 15}));

@@ -45,7 +45,7 @@ TEST_F(NewTrophyWindowTest, OnTheMapTheWindowLiesAboveEverythingOfTheScene)
     ASSERT_GE(map->ChildCount(), 3u);
     Xal::CBaseObject* top = map->ChildAt(map->ChildCount() - 1);
     EXPECT_EQ(top->GetId(), CNewTrophyWindow::kName);
-    EXPECT_EQ(top->GetLayer(), CNewTrophyWindow::kLayer);
+    EXPECT_GE(top->GetLayer(), CNewTrophyWindow::kLayer);
     // Something added later at an ordinary layer still lies below it.
     map->AddChild(new Xal::CBaseObject("later_still"));
     Frame(20);

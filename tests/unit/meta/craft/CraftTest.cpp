@@ -6,6 +6,7 @@
 #include "Game/meta/LevelProfile.h"
 #include "Game/meta/VelkarPlayer.h"
 #include "Game/level/windows/LevelWindows.h"
+#include "Game/level/windows/NewTrophyWindow.h"
 #include "Game/meta/craft/CraftWindow.h"
 #include "tests/unit/level/objects/ObjectTestSupport.h"
 
@@ -295,6 +296,31 @@ TEST_F(CraftTest, AProfileWearingUnknownOrDoubledBoostersIsReportedAndKept)
     Click(window, "tab_character_button");
     EXPECT_EQ(window.WornAt(3), "sandals");
     EXPECT_EQ(player.boosters[0], "ghost") << "the profile keeps what it said";
+}
+
+} // namespace
+
+namespace {
+
+// A trophy earned while the craft window is open (the window rose above the earlier
+// announcements when it opened) is announced above it, not stuck under the modal window.
+TEST_F(CraftTest, ATrophyEarnedWithTheWindowOpenIsAnnouncedAboveIt)
+{
+    LoadLevel(7);
+    velkar::STrophyState first;
+    first.id = "trophy_1";
+    velkar::ShowNewTrophyWindow(first);
+    Run(0.5f);
+    CCraftWindow& window = Open();
+    velkar::STrophyState second;
+    second.id = "trophy_19";
+    velkar::ShowNewTrophyWindow(second);
+    Frame(16);
+    Xal::CBaseObject* latest = nullptr;
+    for (size_t i = 0; i < scene->ChildCount(); ++i)
+        if (scene->ChildAt(i)->GetId() == velkar::CNewTrophyWindow::kName) latest = scene->ChildAt(i);
+    ASSERT_NE(latest, nullptr);
+    EXPECT_GT(latest->GetLayer(), window.GetLayer());
 }
 
 } // namespace
