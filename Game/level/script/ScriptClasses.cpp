@@ -41,26 +41,6 @@ std::function<void()> LaterCallback(Xal::CCallbackLUAAction* action)
     };
 }
 
-void CMinigameBase::SetCallback(Xal::CCallbackLUAAction* action) { callback = LaterCallback(action); }
-
-void CMinigameBase::Finish()
-{
-    const std::function<void()> action = std::move(callback);
-    callback = nullptr;
-    if (action) action();
-}
-
-int CMinigameBase::Update()
-{
-    if (standIn && !IsDestroyed()) {
-        Xal::Info("Minigame \"%s\" is not built yet; it ends at once", GetId().c_str());
-        Finish();
-        Destroy();
-        return 0;
-    }
-    return CWindowObject::Update();
-}
-
 void CGameBoosterManager::ActivateBooster(const std::string& name)
 {
     Xal::Info("Boosters: ActivateBooster(\"%s\") accepted; no boosters yet", name.c_str());
