@@ -1,0 +1,218 @@
+#include "Game/minigames/swap/SceneSwap.h"
+
+#include "Engine/actions/CallbackActions.h"
+#include "Engine/actions/ServiceActions.h"
+#include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
+#include "Engine/files/ResourceManager.h"
+#include "Engine/scene/ButtonObject.h"
+#include "Engine/scene/Clip.h"
+#include "Game/level/common/Sequence.h"
+#include "Game/minigames/frame/MinigameRegistry.h"
+#include "Game/minigames/swap/Chip.h"
+#include "Game/minigames/swap/SwapSolver.h"
+
+#include <pugixml.hpp>
+
+namespace swap {
+
+namespace {
+
+constexpr const char* kImages = "images/minigames/swap/";
+constexpr int kKeyReport = 68; // "D"
+
+Xal::CGraphicsObject* AddPicture(Xal::CBaseObject& parent, const std::string& name, const std::string& texture)
+{
+    auto* picture = new Xal::CGraphicsObject(name);
+    picture->SetTexture(texture);
+    parent.AddChild(picture);
+    return picture;
+}
+
+void SetAlpha(Xal::CGraphicsObject* picture, uint8_t alpha)
+{
+    if (picture) picture->SetColor(Xal::Color(alpha, 255, 255, 255));
+}
+
+} // namespace
+
+CSceneSwap::CSceneSwap(int board) : CMinigameBase("Swap"), boardNumber(board) { helpKey = "minigame_5"; }
+
+void CSceneSwap::BuildWindow()
+{
+    AddPicture(*this, "back", std::string(kImages) + "bg.png");
+    finalEffect = new Xal::CClip("final_effect");
+    finalEffect->Load("animations/swap_final_effect.xml", "effect");
+    finalEffect->SetAnimType(Xal::ForwardOnce);
+    finalEffect->Stop();
+    AddChild(finalEffect);
+
+    std::vector<CChip*> chips;
+    for (int i = 0; i < 6; ++i) {
+        const bool knight = i < 3;
+        chips.push_back(new CChip(knight, std::string(kImages) + (knight ? "knight.png" : "enemy.png")));
+        AddChild(chips.back());
+    }
+
+    const std::string file = velkar::BoardPath(kFolder, boardNumber);
+    {
+        Xal::CXmlDocumentHandle document(file);
+        if (!document.Document()) Xal::Info("Swap puzzle: no board %s", file.c_str());
+        else playable = board.Read(document.Document()->document_element(), file);
+    }
+    if (!playable) {
+        Xal::Info("Swap puzzle: board %s cannot be played; the puzzle closes", file.c_str());
+        RefuseToStart();
+        BuildFrame();
+        return;
+    }
+    state = board.Start();
+    chipOn.assign(board.Places().size(), nullptr);
+    for (size_t p = 0; p < board.Places().size(); ++p) {
+        const SPlace& place = board.Places()[p];
+        selectLights.push_back(AddPicture(*this, place.id, std::string(kImages) + "light_selected.png"));
+        moveLights.push_back(AddPicture(*this, "light_move", std::string(kImages) + "light_move.png"));
+        for (Xal::CGraphicsObject* light : {selectLights.back(), moveLights.back()}) {
+            light->SetPosition(place.at);
+            SetAlpha(light, 0);
+        }
+        selectLights.back()->SetClickable(true);
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        chipOn[size_t(CSwapBoard::kKnightStart[i])] = chips[i];
+        chipOn[size_t(CSwapBoard::kEnemyStart[i])] = chips[i + 3];
+    }
+    for (size_t p = 0; p < chipOn.size(); ++p)
+        if (chipOn[p]) chipOn[p]->SetPosition(board.Places()[p].at);
+    BuildFrame();
+    const velkar::SSolution<SSwapMove> solution = Solve(board, state);
+    if (solution.outcome != velkar::SSolution<SSwapMove>::Solved) {
+        Xal::Info("Swap puzzle: board %s %s; skipping is offered at once", file.c_str(),
+                  solution.outcome == velkar::SSolution<SSwapMove>::TooLarge ? "is too large to be proven solvable"
+                                                                             : "cannot be solved");
+        OfferSkip();
+    }
+}
+
+Xal::CGraphicsObject* CSceneSwap::SelectLight(int p) const
+{
+    return p >= 0 && size_t(p) < selectLights.size() ? selectLights[size_t(p)] : nullptr;
+}
+
+Xal::CGraphicsObject* CSceneSwap::MoveLight(int p) const
+{
+    return p >= 0 && size_t(p) < moveLights.size() ? moveLights[size_t(p)] : nullptr;
+}
+
+std::optional<SSwapMove> CSceneSwap::NextMove() const
+{
+    if (!playable) return std::nullopt;
+    const velkar::SSolution<SSwapMove> solution = Solve(board, state);
+    if (solution.moves.empty()) return std::nullopt;
+    return solution.moves.front();
+}
+
+void CSceneSwap::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)
+{
+    if (event.type != Xal::Event::MouseDown || !sender) return;
+    // Only the place lights take clicks; each is named after its place.
+    for (size_t p = 0; p < selectLights.size(); ++p)
+        if (selectLights[p] == sender) Press(int(p));
+}
+
+void CSceneSwap::Press(int p)
+{
+    if (busy || won || IsClosing() || p < 0 || size_t(p) >= chipOn.size()) return;
+    const int s = selected;
+    if (chipOn[size_t(p)]) {
+        if (s != -1) DeselectPlace(s);
+        Xal::PlayKnownSound("minigame_swap_choose_chip");
+        SelectPlace(p);
+        return;
+    }
+    if (s == -1) return;
+    if (board.IsStep(state, s, p)) Step(s, p);
+    else Xal::PlayKnownSound("minigame_swap_wrong_click");
+    DeselectPlace(s);
+}
+
+void CSceneSwap::Step(int from, int to)
+{
+    busy = true;
+    CChip* chip = chipOn[size_t(from)];
+    if (board.Bounces(state, to, chip->IsKnight() ? EPiece::Knight : EPiece::Enemy)) {
+        Xal::PlayKnownSound("minigame_swap_chip_kick");
+        Bounce(*chip, to);
+        return;
+    }
+    Xal::PlayKnownSound("minigame_swap_chip_move");
+    state[size_t(to)] = state[size_t(from)];
+    state[size_t(from)] = char(EPiece::None);
+    chipOn[size_t(to)] = chip;
+    chipOn[size_t(from)] = nullptr;
+    const Xal::Vector at = board.Places()[size_t(to)].at;
+    if (!Xal::HasEngine()) {
+        chip->SetPosition(at);
+        AfterMove();
+        return;
+    }
+    Xal::GetEngine().tweens.MoveTo(chip, at.x, at.y, kMoveSeconds, 0.0f, [this](void*) { AfterMove(); });
+}
+
+void CSceneSwap::Bounce(CChip& chip, int to)
+{
+    Xal::PlayKnownSound("wave4_minigame_swap_cancel");
+    if (!Xal::HasEngine()) {
+        AfterMove();
+        return;
+    }
+    Xal::CTweenManager& tweens = Xal::GetEngine().tweens;
+    const Xal::Vector there = board.Places()[size_t(to)].at;
+    const Xal::Vector home = chip.GetPosition();
+    tweens.MoveTo(&chip, there.x, there.y, kMoveSeconds, 0.0f);
+    tweens.MoveTo(&chip, home.x, home.y, kReturnSeconds, kMoveSeconds, [this](void*) { AfterMove(); });
+    tweens.FadeTo(chip.KickBody(), 255.0f, kFlashSeconds, kMoveSeconds);
+    tweens.FadeTo(chip.KickBody(), 0.0f, kFlashSeconds, kMoveSeconds + kFlashSeconds);
+}
+
+void CSceneSwap::AfterMove()
+{
+    if (!CSwapBoard::IsSolved(state)) {
+        busy = false;
+        return;
+    }
+    won = true;
+    Xal::PlayKnownSound("minigame_swap_final_effect");
+    if (finalEffect) finalEffect->Play(true);
+    auto* close = new velkar::CSequence("SwapWon");
+    close->Then<Xal::CSleepAction>(kCloseAfterWin)
+        .Then<Xal::CCallbackAction>(static_cast<velkar::CMinigameBase*>(this), &velkar::CMinigameBase::SkipMinigame);
+    AddChild(close);
+}
+
+void CSceneSwap::SelectPlace(int p)
+{
+    selected = p;
+    SetAlpha(SelectLight(p), 255);
+    for (const int near : board.Places()[size_t(p)].moves)
+        if (!chipOn[size_t(near)]) SetAlpha(MoveLight(near), 255);
+}
+
+void CSceneSwap::DeselectPlace(int p)
+{
+    selected = -1;
+    SetAlpha(SelectLight(p), 0);
+    for (const int near : board.Places()[size_t(p)].moves) SetAlpha(MoveLight(near), 0);
+}
+
+int CSceneSwap::OnKeyUp(int key)
+{
+    if (Xal::HasEngine()) {
+        bool cheats = false;
+        Xal::GetEngine().config.GetBool("cheats", cheats);
+        if (cheats && key == kKeyReport && Xal::GetEngine().resources) Xal::GetEngine().resources->Report();
+    }
+    return Xal::InputResult::Handled;
+}
+
+} // namespace swap
