@@ -14,6 +14,7 @@
 #include "Game/minigames/star/Crystal.h"
 #include "Game/minigames/star/StarSolver.h"
 
+#include <cmath>
 #include <pugixml.hpp>
 
 namespace star {
@@ -132,8 +133,13 @@ void CSceneStar::Rotate(int c)
         Xal::CTweenManager& tweens = Xal::GetEngine().tweens;
         tweens.RotateBy(crystal.Body(), kTurnDegrees, 0.0f, [this](void*) { CheckWin(); });
         tweens.RotateBy(crystal.Light(), kTurnDegrees, 0.0f);
-        for (size_t r = 0; r < rays[size_t(c)].size(); ++r)
-            tweens.RotateTo(rays[size_t(c)][r], board.Crystals()[size_t(c)].rays[r].angles[size_t(state[size_t(c)])], 0.0f);
+        for (size_t r = 0; r < rays[size_t(c)].size(); ++r) {
+            Xal::CGraphicsObject* ray = rays[size_t(c)][r];
+            const float angle = board.Crystals()[size_t(c)].rays[r].angles[size_t(state[size_t(c)])];
+            // The short way round: from the last step back to the first is one more turn.
+            const float turn = std::remainder(angle - ray->GetRotation(), 360.0f);
+            tweens.RotateTo(ray, ray->GetRotation() + turn, 0.0f);
+        }
     }
     const std::vector<bool> now = board.Lit(state);
     for (size_t k = 0; k < now.size(); ++k)

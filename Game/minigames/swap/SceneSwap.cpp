@@ -12,6 +12,8 @@
 #include "Game/minigames/swap/Chip.h"
 #include "Game/minigames/swap/SwapSolver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 
 namespace swap {
@@ -20,6 +22,7 @@ namespace {
 
 constexpr const char* kImages = "images/minigames/swap/";
 constexpr int kKeyReport = 68; // "D"
+constexpr float kDegreesPerRadian = 57.29578f;
 
 Xal::CGraphicsObject* AddPicture(Xal::CBaseObject& parent, const std::string& name, const std::string& texture)
 {
@@ -41,6 +44,9 @@ CSceneSwap::CSceneSwap(int board) : CMinigameBase("Swap"), boardNumber(board) { 
 void CSceneSwap::BuildWindow()
 {
     AddPicture(*this, "back", std::string(kImages) + "bg.png");
+    // The board's own paths and places, drawn from its file: each board has its own.
+    grooves = new Xal::CBaseObject("paths");
+    AddChild(grooves);
     finalEffect = new Xal::CClip("final_effect");
     finalEffect->Load("animations/swap_final_effect.xml", "effect");
     finalEffect->SetAnimType(Xal::ForwardOnce);
@@ -66,6 +72,7 @@ void CSceneSwap::BuildWindow()
         BuildFrame();
         return;
     }
+    AddPaths();
     state = board.Start();
     chipOn.assign(board.Places().size(), nullptr);
     for (size_t p = 0; p < board.Places().size(); ++p) {
@@ -92,6 +99,27 @@ void CSceneSwap::BuildWindow()
                                                                              : "cannot be solved");
         OfferSkip();
     }
+}
+
+void CSceneSwap::AddPaths()
+{
+    const std::vector<SPlace>& places = board.Places();
+    for (size_t a = 0; a < places.size(); ++a)
+        for (const int to : places[a].moves) {
+            const size_t b = size_t(to);
+            // A path listed on both ends is carved once.
+            const std::vector<int>& back = places[b].moves;
+            if (b < a && std::find(back.begin(), back.end(), int(a)) != back.end()) continue;
+            const Xal::Vector from = places[a].at;
+            const Xal::Vector d{places[b].at.x - from.x, places[b].at.y - from.y, 0.0f};
+            Xal::CGraphicsObject* groove = AddPicture(*grooves, "path", std::string(kImages) + "path.png");
+            groove->SetHotSpot(Xal::HS_ML);
+            groove->SetPosition(from);
+            groove->SetRotation(std::atan2(d.y, d.x) * kDegreesPerRadian);
+            const float width = groove->GetSize().x;
+            if (width > 0.0f) groove->SetScaleF(std::sqrt(d.x * d.x + d.y * d.y) / width, 1.0f, 1.0f);
+        }
+    for (const SPlace& place : places) AddPicture(*grooves, "place", std::string(kImages) + "place.png")->SetPosition(place.at);
 }
 
 Xal::CGraphicsObject* CSceneSwap::SelectLight(int p) const

@@ -47,6 +47,7 @@ public:
     std::optional<SSwapMove> NextMove() const;
 
 private:
+    void AddPaths();
     void SelectPlace(int p);
     void DeselectPlace(int p);
     void Step(int from, int to);
@@ -60,6 +61,7 @@ private:
     std::vector<Xal::CGraphicsObject*> selectLights;
     std::vector<Xal::CGraphicsObject*> moveLights;
     Xal::CClip* finalEffect = nullptr;
+    Xal::CBaseObject* grooves = nullptr;
     int selected = -1;
     bool busy = false;
     bool won = false;
