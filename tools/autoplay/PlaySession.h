@@ -4,6 +4,7 @@
 // reports the result as one JSON line.
 
 #include "tools/autoplay/InputScript.h"
+#include "tools/autoplay/MinigamePlayer.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ public:
     // Frames the won level keeps running (the workers settle) before the session ends.
     static constexpr int kWonFrames = 60;
 
-    explicit CPlaySession(int level) : level(level) {}
+    // skipMinigames: a minigame the level opens is skipped once it lets the player, not solved.
+    explicit CPlaySession(int level, bool skipMinigames = false) : level(level), minigames(skipMinigames) {}
 
     // The input of this frame: two moves onto the chosen picture, then button down, then up.
     std::vector<SScriptEvent> EventsFor(velkar::CSceneVelkar* scene, int frame);
@@ -33,7 +35,7 @@ public:
     int Clicks() const { return clicks; }
 
     // {"level":..,"won":..,"seconds_used":..,"time_limit":..,"stars":..,"clicks_placed":..,
-    //  "clicks_refused":..,"refusals":{reason:count}}
+    //  "clicks_refused":..,"refusals":{reason:count},"minigames_solved":..,"minigames_skipped":..}
     std::string Report(const velkar::CSceneVelkar* scene) const;
 
 private:
@@ -44,6 +46,7 @@ private:
     int clicks = 0;
     bool done = false;
     SScriptEvent pending;
+    CMinigamePlayer minigames;
 };
 
 // Whether the level scene shows the level as won, and its stars.
