@@ -20,14 +20,16 @@ constexpr double kTimeTolerance = 1e-4;
 // Labels shrink to stay on their buttons in every language.
 constexpr float kSkipLabelWidth = 260.0f;
 constexpr float kHelpLabelWidth = 250.0f;
-constexpr float kLabelHeight = 60.0f;
+constexpr float kBarLabelWidth = 170.0f;
 
 Xal::CLabelObject* AddLabel(Xal::CBaseObject& parent, const char* key, float scale, float width)
 {
     auto* label = new Xal::CLabelObject("skipLabel");
     label->SetFont(kLabelFont, game::Text(key));
+    // Longer languages shrink to stay on their button.
+    const float measured = label->Measure();
+    if (measured > width) scale *= width / measured;
     label->SetScaleF(scale, scale, 1.0f);
-    label->SetFitBox(width, kLabelHeight);
     parent.AddChild(label);
     return label;
 }
@@ -79,7 +81,7 @@ void CMinigameBase::BuildFrame()
     progressBar->SetAnchor(Xal::HS_MU);
     progressBar->SetPositionF(0.0f, 727.0f, 0.0f);
     AddChild(progressBar);
-    Xal::CLabelObject* barLabel = AddLabel(*progressBar, "common_skip", 0.8f, kSkipLabelWidth);
+    Xal::CLabelObject* barLabel = AddLabel(*progressBar, "common_skip", 0.8f, kBarLabelWidth);
     barLabel->SetColor(Xal::Color(150, 0, 0, 0));
     progressBar->SetValue(0.0f);
 }
