@@ -9,11 +9,13 @@
 
 namespace velkar {
 
+// How a search over puzzle states ended.
+enum class ESolveOutcome { Solved, Unsolvable, TooLarge };
+
 // What a breadth-first search over puzzle states found.
 template <typename Move>
 struct SSolution {
-    enum Outcome { Solved, Unsolvable, TooLarge };
-    Outcome outcome = Unsolvable;
+    ESolveOutcome outcome = ESolveOutcome::Unsolvable;
     std::vector<Move> moves; // the fewest that reach the goal, when solved
     size_t statesSeen = 0;
 };
@@ -46,7 +48,7 @@ SSolution<Move> SolveBreadthFirst(const State& start, IsGoal isGoal, Expand expa
             if (goal || came.size() > maxStates) break;
         }
         if (!goal && came.size() > maxStates) {
-            result.outcome = SSolution<Move>::TooLarge;
+            result.outcome = ESolveOutcome::TooLarge;
             result.statesSeen = came.size();
             return result;
         }
@@ -54,7 +56,7 @@ SSolution<Move> SolveBreadthFirst(const State& start, IsGoal isGoal, Expand expa
     }
     result.statesSeen = came.size();
     if (!goal) return result;
-    result.outcome = SSolution<Move>::Solved;
+    result.outcome = ESolveOutcome::Solved;
     for (State at = *goal; came.at(at).before; at = *came.at(at).before) result.moves.push_back(came.at(at).move);
     std::reverse(result.moves.begin(), result.moves.end());
     return result;

@@ -2,12 +2,16 @@
 
 #include "Engine/actions/AlphaActions.h"
 #include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
+#include "Engine/files/ResourceManager.h"
 #include "Engine/scene/ButtonObject.h"
 #include "Engine/scene/SliderObject.h"
 #include "Engine/text/LabelObject.h"
 #include "Game/level/common/Sequence.h"
 #include "Game/level/script/ScriptClasses.h"
 #include "Game/menu/ConfirmWindow.h"
+
+#include <pugixml.hpp>
 
 namespace velkar {
 
@@ -84,6 +88,29 @@ void CMinigameBase::BuildFrame()
     Xal::CLabelObject* barLabel = AddLabel(*progressBar, "common_skip", 0.8f, kBarLabelWidth);
     barLabel->SetColor(Xal::Color(150, 0, 0, 0));
     progressBar->SetValue(0.0f);
+}
+
+bool CMinigameBase::LoadBoard(const std::string& file, const std::function<bool(const pugi::xml_node& root)>& read)
+{
+    bool playable = false;
+    {
+        Xal::CXmlDocumentHandle document(file);
+        if (!document.Document()) Xal::Info("Minigame %s: no board %s", GetId().c_str(), file.c_str());
+        else playable = read(document.Document()->document_element());
+    }
+    if (!playable) {
+        Xal::Info("Minigame %s: board %s cannot be played; the minigame closes", GetId().c_str(), file.c_str());
+        RefuseToStart();
+    }
+    return playable;
+}
+
+void CMinigameBase::RequireSolvable(ESolveOutcome outcome, const std::string& file)
+{
+    if (outcome == ESolveOutcome::Solved) return;
+    Xal::Info("Minigame %s: board %s %s; skipping is offered at once", GetId().c_str(), file.c_str(),
+              outcome == ESolveOutcome::TooLarge ? "is too large to be proven solvable" : "cannot be solved");
+    OfferSkip();
 }
 
 void CMinigameBase::SetCallback(Xal::CCallbackLUAAction* action) { callback = LaterCallback(action); }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "Engine/scene/WindowObject.h"
+#include "Game/minigames/frame/BreadthFirst.h"
 
 #include <functional>
 #include <string>
+
+namespace pugi {
+class xml_node;
+}
 
 namespace Xal {
 class CButtonObject;
@@ -57,6 +62,11 @@ protected:
     // The puzzle cannot start (its board is missing or broken): the window closes on its
     // first update, once the script has given its callback.
     void RefuseToStart() { refused = true; }
+    // Reads a board file through the resource manager with read; when there is no file or
+    // read refuses it, says so and refuses to start. True when the board can be played.
+    bool LoadBoard(const std::string& file, const std::function<bool(const pugi::xml_node& root)>& read);
+    // A board its solver cannot finish must not trap the player: skipping is offered at once.
+    void RequireSolvable(ESolveOutcome outcome, const std::string& file);
     void RunCallback();
 
     std::string helpKey;

@@ -5,7 +5,6 @@
 #include "Engine/actions/ServiceActions.h"
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
-#include "Engine/files/ResourceManager.h"
 #include "Engine/scene/ButtonObject.h"
 #include "Engine/scene/Clip.h"
 #include "Engine/scene/GraphicsObject.h"
@@ -51,14 +50,8 @@ void CSceneStar::BuildWindow()
     AddChild(lightingClip);
 
     const std::string file = velkar::BoardPath(kFolder, boardNumber);
-    {
-        Xal::CXmlDocumentHandle document(file);
-        if (!document.Document()) Xal::Info("Crystal puzzle: no board %s", file.c_str());
-        else playable = board.Read(document.Document()->document_element(), file);
-    }
+    playable = LoadBoard(file, [this, &file](const pugi::xml_node& root) { return board.Read(root, file); });
     if (!playable) {
-        Xal::Info("Crystal puzzle: board %s cannot be played; the puzzle closes", file.c_str());
-        RefuseToStart();
         BuildFrame();
         return;
     }
@@ -89,13 +82,7 @@ void CSceneStar::BuildWindow()
         }
     }
     BuildFrame();
-    const velkar::SSolution<int> solution = Solve(board, state);
-    if (solution.outcome != velkar::SSolution<int>::Solved) {
-        Xal::Info("Crystal puzzle: board %s %s; skipping is offered at once", file.c_str(),
-                  solution.outcome == velkar::SSolution<int>::TooLarge ? "is too large to be proven solvable"
-                                                                       : "cannot be solved");
-        OfferSkip();
-    }
+    RequireSolvable(Solve(board, state).outcome, file);
 }
 
 CCrystal* CSceneStar::Crystal(int index) const

@@ -4,7 +4,6 @@
 #include "Engine/actions/ServiceActions.h"
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
-#include "Engine/files/ResourceManager.h"
 #include "Engine/scene/ButtonObject.h"
 #include "Engine/scene/Clip.h"
 #include "Game/level/common/Sequence.h"
@@ -61,14 +60,8 @@ void CSceneSwap::BuildWindow()
     }
 
     const std::string file = velkar::BoardPath(kFolder, boardNumber);
-    {
-        Xal::CXmlDocumentHandle document(file);
-        if (!document.Document()) Xal::Info("Swap puzzle: no board %s", file.c_str());
-        else playable = board.Read(document.Document()->document_element(), file);
-    }
+    playable = LoadBoard(file, [this, &file](const pugi::xml_node& root) { return board.Read(root, file); });
     if (!playable) {
-        Xal::Info("Swap puzzle: board %s cannot be played; the puzzle closes", file.c_str());
-        RefuseToStart();
         BuildFrame();
         return;
     }
@@ -92,13 +85,7 @@ void CSceneSwap::BuildWindow()
     for (size_t p = 0; p < chipOn.size(); ++p)
         if (chipOn[p]) chipOn[p]->SetPosition(board.Places()[p].at);
     BuildFrame();
-    const velkar::SSolution<SSwapMove> solution = Solve(board, state);
-    if (solution.outcome != velkar::SSolution<SSwapMove>::Solved) {
-        Xal::Info("Swap puzzle: board %s %s; skipping is offered at once", file.c_str(),
-                  solution.outcome == velkar::SSolution<SSwapMove>::TooLarge ? "is too large to be proven solvable"
-                                                                             : "cannot be solved");
-        OfferSkip();
-    }
+    RequireSolvable(Solve(board, state).outcome, file);
 }
 
 void CSceneSwap::AddPaths()

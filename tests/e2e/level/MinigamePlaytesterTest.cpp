@@ -2,6 +2,7 @@
 // board; the playtester plays both through real clicks and the level goes on to its win.
 #include "tests/e2e/ImageSupport.h"
 #include "tests/e2e/ProcessSupport.h"
+#include "tests/e2e/level/PlaytesterSupport.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -11,16 +12,10 @@ namespace {
 using testsupport::Image;
 using testsupport::Process;
 using testsupport::ReadPng;
+using testsupport::ReportLine;
 using testsupport::Scratch;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
-
-std::string ReportLine(const std::string& out)
-{
-    std::smatch match;
-    const std::regex line(R"((^|\n)(\{"level":[^\n]*\})\n)");
-    return std::regex_search(out, match, line) ? match[2].str() : "";
-}
 
 // The frame of the playtester's first click on what the log names.
 int FirstClickOn(const std::string& out, const std::string& what)
@@ -41,7 +36,9 @@ TEST(MinigamePlaytester, SolvesBothPuzzlesByClicksAndTheLevelGoesOnToItsWin)
     ASSERT_EQ(run.Wait(std::chrono::seconds(180)), 0) << run.Output();
     const std::string out = run.Output();
     EXPECT_EQ(out.find("no such file"), std::string::npos) << out;
-    EXPECT_EQ(std::regex_search(out, std::regex("(Swap|Crystal) (board|puzzle)")), false) << "the shipped boards read without a complaint\n" << out;
+    EXPECT_FALSE(std::regex_search(out, std::regex("(Swap|Crystal) board|Minigame [A-Za-z]+:")))
+        << "the shipped boards read without a complaint\n"
+        << out;
     const std::string report = ReportLine(out);
     EXPECT_NE(report.find("\"won\":true"), std::string::npos) << report;
     EXPECT_NE(report.find("\"minigames_solved\":2,\"minigames_skipped\":0"), std::string::npos) << report;

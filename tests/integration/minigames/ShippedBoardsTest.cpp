@@ -34,7 +34,7 @@ TEST(ShippedBoards, EverySwapBoardIsSolvableAndHarderThanTheOneBefore)
         swap::CSwapBoard board;
         ASSERT_TRUE(ReadShipped(board, "xml/minigames/swap/", number)) << number;
         const auto solution = swap::Solve(board, board.Start());
-        ASSERT_EQ(solution.outcome, velkar::SSolution<swap::SSwapMove>::Solved) << "swap board " << number;
+        ASSERT_EQ(solution.outcome, velkar::ESolveOutcome::Solved) << "swap board " << number;
         std::printf("swap board %d: %zu moves at least (%zu states)\n", number, solution.moves.size(), solution.statesSeen);
         RecordProperty("swap_board_" + std::to_string(number) + "_moves", int(solution.moves.size()));
         swap::SSwapState state = board.Start();
@@ -57,7 +57,7 @@ TEST(ShippedBoards, EveryCrystalBoardIsSolvableAndHarderThanTheOneBefore)
         ASSERT_TRUE(ReadShipped(board, "xml/minigames/star/", number)) << number;
         EXPECT_FALSE(board.IsSolved(board.Start())) << "board " << number << " is not solved before the first click";
         const auto solution = star::Solve(board, board.Start());
-        ASSERT_EQ(solution.outcome, velkar::SSolution<int>::Solved) << "crystal board " << number;
+        ASSERT_EQ(solution.outcome, velkar::ESolveOutcome::Solved) << "crystal board " << number;
         std::printf("crystal board %d: %zu clicks at least (%zu states)\n", number, solution.moves.size(), solution.statesSeen);
         RecordProperty("crystal_board_" + std::to_string(number) + "_clicks", int(solution.moves.size()));
         star::SStarState state = board.Start();

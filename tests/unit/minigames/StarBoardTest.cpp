@@ -1,8 +1,9 @@
 #include "Game/minigames/star/StarBoard.h"
 #include "Game/minigames/star/StarSolver.h"
 
+#include "tests/unit/minigames/BoardTestSupport.h"
+
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <string>
 
@@ -23,16 +24,6 @@ std::string Crystal(bool first, const std::string& rays)
            "</object>";
 }
 
-bool Read(CStarBoard& board, const std::string& xml, std::string* printed = nullptr)
-{
-    pugi::xml_document document;
-    document.load_string(xml.c_str());
-    testing::internal::CaptureStdout();
-    const bool ok = board.Read(document.document_element(), "test.xml");
-    const std::string out = testing::internal::GetCapturedStdout();
-    if (printed) *printed = out;
-    return ok;
-}
 
 // 0 (first) lights 1 at step 0; 1 lights 2 at step 0; 2 lights nothing; 3 lights 1 at step 1.
 const std::string kChain = "<crystals>" + Crystal(true, Ray(1, -1)) + Crystal(false, Ray(2, -1)) + Crystal(false, Ray(-1, -1)) +
@@ -41,7 +32,7 @@ const std::string kChain = "<crystals>" + Crystal(true, Ray(1, -1)) + Crystal(fa
 TEST(StarBoard, CuttingTheLightDarkensEveryCrystalLitThroughIt)
 {
     CStarBoard board;
-    ASSERT_TRUE(Read(board, kChain));
+    ASSERT_TRUE(testsupport::ReadBoard(board, kChain));
     EXPECT_EQ(board.Lit({0, 0, 0, 0}), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(board.Lit({1, 0, 0, 0}), (std::vector<bool>{true, false, false, false})) << "0 turned away from 1";
     EXPECT_EQ(board.Lit({0, 0, 0, 1}), (std::vector<bool>{true, true, true, false}))
@@ -51,7 +42,7 @@ TEST(StarBoard, CuttingTheLightDarkensEveryCrystalLitThroughIt)
 TEST(StarBoard, TheFirstCrystalNeverGoesDarkAndStepsWrapAround)
 {
     CStarBoard board;
-    ASSERT_TRUE(Read(board, kChain));
+    ASSERT_TRUE(testsupport::ReadBoard(board, kChain));
     for (int step : {0, 1}) EXPECT_TRUE(board.Lit({step, 0, 0, 0})[0]);
     EXPECT_EQ(board.NextStep(0, 0), 1);
     EXPECT_EQ(board.NextStep(0, 1), 0) << "a crystal of two steps is back at step 0 on the second click";
@@ -61,20 +52,14 @@ TEST(StarBoard, TwoCrystalsPointingAtEachOtherDoNotKeepThemselvesLit)
 {
     // 0 (first) lights 1 at step 0; 1 and 2 light each other at step 0.
     CStarBoard board;
-    ASSERT_TRUE(Read(board, "<c>" + Crystal(true, Ray(1, -1)) + Crystal(false, Ray(2, 2)) + Crystal(false, Ray(1, 1)) + "</c>"));
+    ASSERT_TRUE(testsupport::ReadBoard(board, "<c>" + Crystal(true, Ray(1, -1)) + Crystal(false, Ray(2, 2)) + Crystal(false, Ray(1, 1)) + "</c>"));
     EXPECT_EQ(board.Lit({0, 0, 0}), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(board.Lit({1, 0, 0}), (std::vector<bool>{true, false, false})) << "no glowing ray reaches the pair";
 }
 
 TEST(StarBoard, RaysPointingNowhereOrAtThemselvesLightNothingAndAreReported)
 {
-    struct SCase {
-        const char* name;
-        std::string xml;
-        bool playable;
-        const char* message;
-    };
-    const SCase cases[] = {
+    testsupport::ExpectReported<star::CStarBoard>({
         {"NoCrystals", "<crystals/>", false, "has no crystals"},
         {"Nowhere", "<c>" + Crystal(true, Ray(7, -1)) + Crystal(false, "") + "</c>", true, "points at no crystal"},
         {"NoNumber", "<c>" + Crystal(true, "<ray><step activated=\"one\"/></ray>") + "</c>", true, "points at no crystal"},
@@ -82,31 +67,25 @@ TEST(StarBoard, RaysPointingNowhereOrAtThemselvesLightNothingAndAreReported)
         {"ShortRay", "<c>" + Crystal(true, Ray(1, -1) + "<ray><step activated=\"1\"/></ray>") + Crystal(false, "") + "</c>", true,
          "has 1 steps of 2"},
         {"NoFirst", "<c>" + Crystal(false, Ray(-1, -1)) + "</c>", true, "no crystal that glows from the start"},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CStarBoard board;
-        std::string printed;
-        EXPECT_EQ(Read(board, c.xml, &printed), c.playable);
-        EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
+    }, [](const star::CStarBoard& board) {
         for (const star::SCrystal& crystal : board.Crystals())
             for (const star::SRay& ray : crystal.rays) {
                 EXPECT_EQ(ray.targets.size(), size_t(crystal.stepCount));
                 for (const int target : ray.targets) EXPECT_TRUE(target >= -1 && target < int(board.Crystals().size()));
             }
-    }
+    });
 }
 
 TEST(StarSolver, FindsTheFewestClicksAndKnowsAnUnsolvableBoard)
 {
     CStarBoard board;
-    ASSERT_TRUE(Read(board, kChain));
+    ASSERT_TRUE(testsupport::ReadBoard(board, kChain));
     // Crystal 3 can only be reached by nobody: no ray points at it.
-    EXPECT_EQ(star::Solve(board, board.Start()).outcome, velkar::SSolution<int>::Unsolvable);
+    EXPECT_EQ(star::Solve(board, board.Start()).outcome, velkar::ESolveOutcome::Unsolvable);
     CStarBoard two;
-    ASSERT_TRUE(Read(two, "<c>" + Crystal(true, Ray(-1, 1)) + Crystal(false, "") + "</c>"));
+    ASSERT_TRUE(testsupport::ReadBoard(two, "<c>" + Crystal(true, Ray(-1, 1)) + Crystal(false, "") + "</c>"));
     const auto solution = star::Solve(two, two.Start());
-    ASSERT_EQ(solution.outcome, velkar::SSolution<int>::Solved);
+    ASSERT_EQ(solution.outcome, velkar::ESolveOutcome::Solved);
     EXPECT_EQ(solution.moves, std::vector<int>{0});
 }
 

@@ -1,8 +1,9 @@
 #include "Game/minigames/swap/SwapBoard.h"
 #include "Game/minigames/swap/SwapSolver.h"
 
+#include "tests/unit/minigames/BoardTestSupport.h"
+
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <string>
 
@@ -25,21 +26,11 @@ std::string Row(const std::string& extraOnPlace5 = "")
     return xml + "</board>";
 }
 
-bool Read(CSwapBoard& board, const std::string& xml, std::string* printed = nullptr)
-{
-    pugi::xml_document document;
-    document.load_string(xml.c_str());
-    testing::internal::CaptureStdout();
-    const bool ok = board.Read(document.document_element(), "test.xml");
-    const std::string out = testing::internal::GetCapturedStdout();
-    if (printed) *printed = out;
-    return ok;
-}
 
 TEST(SwapBoard, AStepBesideAPieceOfTheOtherSideBouncesAndBesideItsOwnSideDoesNot)
 {
     CSwapBoard board;
-    ASSERT_TRUE(Read(board, Row()));
+    ASSERT_TRUE(testsupport::ReadBoard(board, Row()));
     swap::SSwapState state = board.Start(); // KKK.......EEE
     EXPECT_TRUE(board.IsStep(state, 2, 3));
     EXPECT_FALSE(board.Bounces(state, 3, EPiece::Knight)) << "its only occupied neighbour is its own place";
@@ -60,36 +51,24 @@ TEST(SwapBoard, SolvedOnlyWhenTheSidesHaveChangedPlaces)
 
 TEST(SwapBoard, BadBoardsAreReportedAndNeverTrustedBlindly)
 {
-    struct SCase {
-        const char* name;
-        std::string xml;
-        bool playable;
-        const char* message;
-    };
-    const SCase cases[] = {
+    testsupport::ExpectReported<swap::CSwapBoard>({
         {"TooFewPlaces", "<board><object id=\"0\"/><object id=\"1\"/></board>", false, "needs at least 13"},
         {"UnknownPlace", Row("<move id=\"40\"/>"), true, "path to an unknown place"},
         {"NoNumber", Row("<move id=\"two\"/>"), true, "path to an unknown place"},
         {"PathToItself", Row("<move id=\"5\"/>"), true, "path to itself"},
         {"SameSpot", Row().replace(Row().find("x=\"160\""), 7, "x=\"100\""), true, "stand on the same spot"},
         {"WrongName", Row().replace(Row().find("id=\"4\" x"), 6, "id=\"x\""), true, "is named \"x\""},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CSwapBoard board;
-        std::string printed;
-        EXPECT_EQ(Read(board, c.xml, &printed), c.playable);
-        EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
+    }, [](const swap::CSwapBoard& board) {
         for (const swap::SPlace& place : board.Places())
             for (const int to : place.moves) EXPECT_TRUE(to >= 0 && size_t(to) < board.Places().size());
-    }
+    });
 }
 
 TEST(SwapSolver, PiecesInARowCanNeverPassEachOther)
 {
     CSwapBoard row;
-    ASSERT_TRUE(Read(row, Row()));
-    EXPECT_EQ(swap::Solve(row, row.Start()).outcome, velkar::SSolution<swap::SSwapMove>::Unsolvable)
+    ASSERT_TRUE(testsupport::ReadBoard(row, Row()));
+    EXPECT_EQ(swap::Solve(row, row.Start()).outcome, velkar::ESolveOutcome::Unsolvable)
         << "pieces in a row can never pass each other";
 
 }
