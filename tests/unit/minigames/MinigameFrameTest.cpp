@@ -1,7 +1,7 @@
 #include "Engine/scene/BaseScene.h"
 #include "Engine/scene/ButtonObject.h"
 #include "Game/minigames/frame/MinigameBase.h"
-#include "tests/unit/scene/SceneTestSupport.h"
+#include "tests/unit/minigames/MinigameTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,24 +30,15 @@ public:
     int updates = 0;
 };
 
-struct MinigameFrameTest : testing::Test, testsupport::SceneFixture {
+struct MinigameFrameTest : testing::Test, testsupport::MinigameFixture {
     MinigameFrameTest()
     {
-        root = new Xal::CBaseObject("level");
-        engine->scenes.Root().AddChild(root);
         below = new CCounter();
-        root->AddChild(below);
-        game = new CTestGame();
-        game->BuildWindow();
-        game->Show();
-        game->SetOnClose([this] { ++closed; });
-        root->AddChild(game);
-        Frame(16);
+        level->AddChild(below);
+        game = Open<CTestGame>();
     }
-    Xal::CBaseObject* root = nullptr;
     CCounter* below = nullptr;
     CTestGame* game = nullptr;
-    int closed = 0;
 };
 
 TEST_F(MinigameFrameTest, TheSkipButtonOpensAfterExactlyThirtySecondsOfFrames)
