@@ -9,13 +9,18 @@
 namespace velkar {
 
 // Board files list their entries as the first child element whatever its name, then the
-// following siblings of the entry's name.
+// following siblings of the entry's name. Boards come from data: at most limit entries are
+// visited; true when there were more.
 template <typename Visit>
-void ForEachBoardEntry(const pugi::xml_node& parent, const char* name, Visit visit)
+bool ForEachBoardEntry(const pugi::xml_node& parent, const char* name, size_t limit, Visit visit)
 {
     pugi::xml_node node = parent.first_child();
     while (node && node.type() != pugi::node_element) node = node.next_sibling();
-    for (; node; node = node.next_sibling(name)) visit(node);
+    for (size_t seen = 0; node; node = node.next_sibling(name)) {
+        if (seen++ == limit) return true;
+        visit(node);
+    }
+    return false;
 }
 
 // Board files give pixels of a 1024 x 768 picture whose top left corner is (0, 0); windows

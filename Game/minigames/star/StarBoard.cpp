@@ -9,8 +9,12 @@ namespace star {
 
 namespace {
 
-// Steps a crystal may turn through, and plain rays it may carry: boards use a handful.
-constexpr int kMaxSteps = 64;
+// Boards come from data and the solver tries every crystal of every state it reaches, so
+// each is bounded: crystals (ours have up to 9), rays of a crystal (2), steps of a ray (4),
+// plain rays of decoration (none).
+constexpr size_t kMaxCrystals = 32;
+constexpr size_t kMaxRays = 8;
+constexpr size_t kMaxSteps = 64;
 constexpr int kMaxPlainRays = 16;
 
 } // namespace
@@ -18,27 +22,33 @@ constexpr int kMaxPlainRays = 16;
 bool CStarBoard::Read(const pugi::xml_node& root, const std::string& file)
 {
     crystals.clear();
-    velkar::ForEachBoardEntry(root, "object", [&](const pugi::xml_node& object) {
+    const bool tooMany = velkar::ForEachBoardEntry(root, "object", kMaxCrystals, [&](const pugi::xml_node& object) {
         SCrystal crystal;
         crystal.at = velkar::BoardToWindow(Xal::Attr::Float(object, "x"), Xal::Attr::Float(object, "y"));
         crystal.first = Xal::Attr::Bool(object, "is_first");
         crystal.plainRays = std::clamp(Xal::Attr::Int(object, "rays_count"), 0, kMaxPlainRays);
-        velkar::ForEachBoardEntry(object, "ray", [&](const pugi::xml_node& element) {
+        const int index = int(crystals.size());
+        const bool tooManyRays = velkar::ForEachBoardEntry(object, "ray", kMaxRays, [&](const pugi::xml_node& element) {
             SRay ray;
             ray.type = Xal::Attr::String(element, "type");
-            velkar::ForEachBoardEntry(element, "step", [&](const pugi::xml_node& step) {
-                if (ray.angles.size() >= size_t(kMaxSteps)) return;
+            const bool tooManySteps = velkar::ForEachBoardEntry(element, "step", kMaxSteps, [&](const pugi::xml_node& step) {
                 int target = -1;
                 const char* text = step.attribute("activated").as_string("-1");
                 if (!velkar::ReadBoardIndex(text, target)) target = -2;
                 ray.angles.push_back(Xal::Attr::Float(step, "angle"));
                 ray.targets.push_back(target);
             });
+            if (tooManySteps)
+                Xal::Info("Crystal board %s: a ray of crystal %d has more than %zu steps; the rest are left out", file.c_str(),
+                          index, kMaxSteps);
             crystal.stepCount = std::max(crystal.stepCount, int(ray.angles.size()));
             crystal.rays.push_back(std::move(ray));
         });
+        if (tooManyRays)
+            Xal::Info("Crystal board %s: crystal %d has more than %zu rays; the rest are left out", file.c_str(), index, kMaxRays);
         crystals.push_back(std::move(crystal));
     });
+    if (tooMany) Xal::Info("Crystal board %s has more than %zu crystals; the rest are left out", file.c_str(), kMaxCrystals);
     if (crystals.empty()) {
         Xal::Info("Crystal board %s has no crystals", file.c_str());
         return false;

@@ -12,7 +12,7 @@ bool CSwapBoard::Read(const pugi::xml_node& root, const std::string& file)
 {
     places.clear();
     std::vector<std::vector<int>> listed;
-    velkar::ForEachBoardEntry(root, "object", [&](const pugi::xml_node& object) {
+    const bool tooMany = velkar::ForEachBoardEntry(root, "object", kMaxPlaces, [&](const pugi::xml_node& object) {
         SPlace place;
         const int index = int(places.size());
         place.id = std::to_string(index);
@@ -22,13 +22,16 @@ bool CSwapBoard::Read(const pugi::xml_node& root, const std::string& file)
         place.at = velkar::BoardToWindow(Xal::Attr::Float(object, "x"), Xal::Attr::Float(object, "y"));
         places.push_back(place);
         listed.emplace_back();
-        velkar::ForEachBoardEntry(object, "move", [&](const pugi::xml_node& move) {
-            int to = 0;
-            const char* text = move.attribute("id").as_string("0");
-            if (!velkar::ReadBoardIndex(text, to)) to = -1;
-            listed.back().push_back(to);
-        });
+        // Paths refused below leave room for good ones, up to a bound.
+        if (velkar::ForEachBoardEntry(object, "move", 4 * kMaxPaths, [&](const pugi::xml_node& move) {
+                int to = 0;
+                const char* text = move.attribute("id").as_string("0");
+                if (!velkar::ReadBoardIndex(text, to)) to = -1;
+                listed.back().push_back(to);
+            }))
+            Xal::Info("Swap board %s: place %d lists too many paths; the rest are left out", file.c_str(), index);
     });
+    if (tooMany) Xal::Info("Swap board %s has more than %zu places; the rest are left out", file.c_str(), kMaxPlaces);
     if (places.size() < kMinPlaces) {
         Xal::Info("Swap board %s has %zu places; the puzzle needs at least %zu", file.c_str(), places.size(), kMinPlaces);
         places.clear();
@@ -39,8 +42,11 @@ bool CSwapBoard::Read(const pugi::xml_node& root, const std::string& file)
         for (const int to : listed[size_t(i)]) {
             if (to < 0 || to >= count) Xal::Info("Swap board %s: place %d has a path to an unknown place", file.c_str(), i);
             else if (to == i) Xal::Info("Swap board %s: place %d has a path to itself", file.c_str(), i);
-            else if (std::find(places[size_t(i)].moves.begin(), places[size_t(i)].moves.end(), to) == places[size_t(i)].moves.end())
-                places[size_t(i)].moves.push_back(to);
+            else if (std::find(places[size_t(i)].moves.begin(), places[size_t(i)].moves.end(), to) != places[size_t(i)].moves.end())
+                continue;
+            else if (places[size_t(i)].moves.size() == kMaxPaths)
+                Xal::Info("Swap board %s: place %d has more than %zu paths; path to %d left out", file.c_str(), i, kMaxPaths, to);
+            else places[size_t(i)].moves.push_back(to);
         }
         for (int j = 0; j < i; ++j)
             if (places[size_t(i)].at == places[size_t(j)].at)

@@ -38,6 +38,10 @@ class CSwapBoard {
 public:
     // Places 10 to 12 hold the enemies at the start.
     static constexpr size_t kMinPlaces = 13;
+    // A board is one screen of places (ours have 13) and the solver tries every path of
+    // every piece (ours have at most 5 a place): more are left out.
+    static constexpr size_t kMaxPlaces = 64;
+    static constexpr size_t kMaxPaths = 8;
     static constexpr std::array<int, 3> kKnightStart{0, 1, 2};
     static constexpr std::array<int, 3> kEnemyStart{10, 11, 12};
 

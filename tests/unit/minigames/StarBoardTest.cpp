@@ -25,6 +25,13 @@ std::string Crystal(bool first, const std::string& rays)
 }
 
 
+std::string Repeat(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 // 0 (first) lights 1 at step 0; 1 lights 2 at step 0; 2 lights nothing; 3 lights 1 at step 1.
 const std::string kChain = "<crystals>" + Crystal(true, Ray(1, -1)) + Crystal(false, Ray(2, -1)) + Crystal(false, Ray(-1, -1)) +
                            Crystal(false, Ray(-1, 1)) + "</crystals>";
@@ -67,13 +74,31 @@ TEST(StarBoard, RaysPointingNowhereOrAtThemselvesLightNothingAndAreReported)
         {"ShortRay", "<c>" + Crystal(true, Ray(1, -1) + "<ray><step activated=\"1\"/></ray>") + Crystal(false, "") + "</c>", true,
          "has 1 steps of 2"},
         {"NoFirst", "<c>" + Crystal(false, Ray(-1, -1)) + "</c>", true, "no crystal that glows from the start"},
+        {"TooManyCrystals", "<c>" + Repeat(Crystal(true, ""), 40) + "</c>", true, "more than 32 crystals"},
+        {"TooManyRays", "<c>" + Crystal(true, Repeat(Ray(-1, -1), 9)) + "</c>", true, "crystal 0 has more than 8 rays"},
+        {"TooManySteps", "<c>" + Crystal(true, "<ray>" + Repeat("<step/>", 70) + "</ray>") + "</c>", true,
+         "more than 64 steps"},
     }, [](const star::CStarBoard& board) {
         for (const star::SCrystal& crystal : board.Crystals())
             for (const star::SRay& ray : crystal.rays) {
+                EXPECT_LE(ray.angles.size(), 64u);
                 EXPECT_EQ(ray.targets.size(), size_t(crystal.stepCount));
                 for (const int target : ray.targets) EXPECT_TRUE(target >= -1 && target < int(board.Crystals().size()));
             }
     });
+}
+
+TEST(StarSolver, ABoardTooLargeToSearchGivesUpInsteadOfRunningAway)
+{
+    // 32 crystals of eight rays with four steps each, the last crystal lit by no ray.
+    std::string rays;
+    for (int r = 0; r < 8; ++r)
+        rays += "<ray><step activated=\"-1\"/><step activated=\"-1\"/><step activated=\"-1\"/><step activated=\"-1\"/></ray>";
+    CStarBoard board;
+    ASSERT_TRUE(testsupport::ReadBoard(board, "<c>" + Crystal(true, "") + Repeat(Crystal(false, rays), 31) + "</c>"));
+    const auto solution = star::Solve(board, board.Start());
+    EXPECT_EQ(solution.outcome, velkar::ESolveOutcome::TooLarge);
+    EXPECT_LE(solution.statesSeen, star::kMaxSearchStates + 1);
 }
 
 TEST(StarSolver, FindsTheFewestClicksAndKnowsAnUnsolvableBoard)

@@ -27,6 +27,37 @@ std::string Row(const std::string& extraOnPlace5 = "")
 }
 
 
+// Paths from place 5 to the first count other places.
+std::string Paths(int count)
+{
+    std::string xml;
+    for (int to = 0, made = 0; made < count; ++to)
+        if (to != 4 && to != 5 && to != 6) {
+            xml += "<move id=\"" + std::to_string(to % 13) + "\"/>";
+            ++made;
+        }
+    return xml;
+}
+
+// Places on a square grid, each joined to its eight neighbours.
+std::string Grid(int places)
+{
+    const int side = 10;
+    std::string xml = "<board>";
+    for (int i = 0; i < places; ++i) {
+        xml += "<object id=\"" + std::to_string(i) + "\" x=\"" + std::to_string(i % side * 90) + "\" y=\"" +
+               std::to_string(i / side * 70) + "\">";
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = i % side + dx, y = i / side + dy;
+                if ((dx || dy) && x >= 0 && x < side && y >= 0 && y * side + x < places)
+                    xml += "<move id=\"" + std::to_string(y * side + x) + "\"/>";
+            }
+        xml += "</object>";
+    }
+    return xml + "</board>";
+}
+
 TEST(SwapBoard, AStepBesideAPieceOfTheOtherSideBouncesAndBesideItsOwnSideDoesNot)
 {
     CSwapBoard board;
@@ -58,10 +89,24 @@ TEST(SwapBoard, BadBoardsAreReportedAndNeverTrustedBlindly)
         {"PathToItself", Row("<move id=\"5\"/>"), true, "path to itself"},
         {"SameSpot", Row().replace(Row().find("x=\"160\""), 7, "x=\"100\""), true, "stand on the same spot"},
         {"WrongName", Row().replace(Row().find("id=\"4\" x"), 6, "id=\"x\""), true, "is named \"x\""},
+        {"TooManyPlaces", Grid(100), true, "more than 64 places"},
+        {"TooManyPaths", Row(Paths(40)), true, "place 5 lists too many paths"},
+        {"MorePathsThanTheSolverTries", Row(Paths(12)), true, "place 5 has more than 8 paths"},
     }, [](const swap::CSwapBoard& board) {
         for (const swap::SPlace& place : board.Places())
             for (const int to : place.moves) EXPECT_TRUE(to >= 0 && size_t(to) < board.Places().size());
+        EXPECT_LE(board.Places().size(), CSwapBoard::kMaxPlaces);
+        for (const swap::SPlace& place : board.Places()) EXPECT_LE(place.moves.size(), CSwapBoard::kMaxPaths);
     });
+}
+
+TEST(SwapSolver, ABoardTooLargeToSearchGivesUpInsteadOfRunningAway)
+{
+    CSwapBoard board;
+    ASSERT_TRUE(testsupport::ReadBoard(board, Grid(64)));
+    const auto solution = swap::Solve(board, board.Start());
+    EXPECT_NE(solution.outcome, velkar::ESolveOutcome::Unsolvable);
+    EXPECT_LE(solution.statesSeen, swap::kMaxSearchStates + 1);
 }
 
 TEST(SwapSolver, PiecesInARowCanNeverPassEachOther)
