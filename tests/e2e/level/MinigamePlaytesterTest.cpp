@@ -5,7 +5,10 @@
 #include "tests/e2e/level/PlaytesterSupport.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -14,6 +17,7 @@ using testsupport::Process;
 using testsupport::ReadPng;
 using testsupport::ReportLine;
 using testsupport::Scratch;
+namespace fs = std::filesystem;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
 
@@ -70,6 +74,66 @@ TEST(MinigamePlaytester, SkipsOnlyWhenToldAndOnlyOnceTheBarHasFilled)
     EXPECT_NE(report.find("\"minigames_solved\":0,\"minigames_skipped\":2"), std::string::npos) << report;
     // 30 s of 16 ms frames.
     EXPECT_GE(FirstClickOn(out, "the minigame's skip button"), 1875) << out;
+}
+
+// A run folder on the built pack whose edition sets the game's configuration to locale.
+fs::path RunFolderIn(const Scratch& scratch, const std::string& locale)
+{
+    const fs::path run = scratch.folder / ("run_" + locale);
+    const fs::path edition = run / "Resources/xml/editions/lang";
+    fs::create_directories(edition);
+    fs::create_symlink(fs::path(XAL_RUN_DIR) / "game.pack", run / "game.pack");
+    std::ofstream(run / "Resources/edition.xml")
+        << R"(<edition><element id="edition" type="string" value="lang"/></edition>)";
+    std::ofstream(edition / "resources_map.xml")
+        << R"(<resources><resource path="xml/config.xml" real_path="xml/editions/lang/config.xml"/></resources>)";
+    std::stringstream config;
+    config << std::ifstream(std::string(XAL_TEST_FIXTURES) + "/../data/xml/config.xml").rdbuf();
+    std::ofstream(edition / "config.xml")
+        << std::regex_replace(config.str(), std::regex(R"(id="locale" type="string" value="[a-z]+")"),
+                              "id=\"locale\" type=\"string\" value=\"" + locale + "\"");
+    return run;
+}
+
+// The swap puzzle with its help open, as a player sees it in that language.
+Image HelpShot(const Scratch& scratch, const std::string& locale)
+{
+    const fs::path script = scratch.folder / "help.txt";
+    std::ofstream(script) << "20 move 420 -355\n21 move 421 -355\n22 down 0\n23 up 0\n";
+    const fs::path shot = scratch.folder / ("help_" + locale + ".png");
+    Process run({kAutoplay, "--run-dir", RunFolderIn(scratch, locale).string(), "--scene", "scene_game", "--event",
+                 "load_level:94", "--frames", "60", "--script", script.string(), "--shot", "59:" + shot.string()},
+                ".", scratch.folder / ("help_" + locale + ".txt"));
+    EXPECT_EQ(run.Wait(std::chrono::seconds(60)), 0) << run.Output();
+    EXPECT_EQ(run.Output().find("no such file"), std::string::npos) << run.Output();
+    return ReadPng(shot);
+}
+
+TEST(MinigameFrame, TheHelpOpensOverTheBoardInEnglishAndRussian)
+{
+    Scratch scratch;
+    const Image english = HelpShot(scratch, "en");
+    const Image russian = HelpShot(scratch, "ru");
+    ASSERT_EQ(english.width, 1024);
+    ASSERT_EQ(russian.width, 1024);
+    for (const Image* shot : {&english, &russian}) {
+        const uint8_t* parchment = shot->At(-230, 100);
+        EXPECT_GT(parchment[0], 200) << "the help window's parchment";
+        EXPECT_GT(parchment[1], 190);
+        const uint8_t* wood = shot->At(-350, 250);
+        EXPECT_GT(wood[0], wood[2] + 40) << "the board around it";
+    }
+    // Same window, other words: the help text and the button's label differ.
+    const auto differing = [&](int left, int top, int right, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (std::memcmp(english.At(x, y), russian.At(x, y), 3) != 0) ++count;
+        return count;
+    };
+    EXPECT_GT(differing(-200, -80, 200, 40), 2000) << "the help text";
+    EXPECT_GT(differing(330, -360, 480, -320), 200) << "the help button";
+    EXPECT_EQ(differing(-480, 150, -380, 250), 0) << "the board";
 }
 
 } // namespace
