@@ -10,6 +10,7 @@
 #include "Engine/scene/GraphicsObject.h"
 #include "Game/level/common/Sequence.h"
 #include "Game/minigames/frame/MinigameRegistry.h"
+#include "Game/minigames/frame/Picture.h"
 #include "Game/minigames/star/Crystal.h"
 #include "Game/minigames/star/StarSolver.h"
 
@@ -22,24 +23,16 @@ namespace {
 
 constexpr const char* kImages = "images/minigames/star/";
 
-Xal::CGraphicsObject* AddPicture(Xal::CBaseObject& parent, const std::string& name, const std::string& texture)
-{
-    auto* picture = new Xal::CGraphicsObject(name);
-    picture->SetTexture(texture);
-    parent.AddChild(picture);
-    return picture;
-}
-
 } // namespace
 
 CSceneStar::CSceneStar(int board) : CMinigameBase("Star"), boardNumber(board) { helpKey = "minigame_3"; }
 
 void CSceneStar::BuildWindow()
 {
-    AddPicture(*this, "background", std::string(kImages) + "background.png");
+    velkar::AddPicture(*this, "background", std::string(kImages) + "background.png");
     auto* crystalContainer = new Xal::CBaseObject("crystal_container");
     AddChild(crystalContainer);
-    AddPicture(*this, "shadow", std::string(kImages) + "shadow.png");
+    velkar::AddPicture(*this, "shadow", std::string(kImages) + "shadow.png");
     raysContainer = new Xal::CBaseObject("rays_container");
     AddChild(raysContainer);
     lightingClip = new Xal::CClip("LightingClip");
@@ -67,13 +60,13 @@ void CSceneStar::BuildWindow()
         crystals.push_back(crystal);
         const Xal::Color rayColour(lit[c] ? 255 : 0, 255, 255, 255);
         for (int plain = 0; plain < data.plainRays; ++plain) {
-            Xal::CGraphicsObject* ray = AddPicture(*crystal, "ray", std::string(kImages) + "ray.png");
+            Xal::CGraphicsObject* ray = velkar::AddPicture(*crystal, "ray", std::string(kImages) + "ray.png");
             ray->SetHotSpot(Xal::HS_ML);
             ray->SetColor(rayColour);
         }
         rays.emplace_back();
         for (const SRay& ray : data.rays) {
-            Xal::CGraphicsObject* picture = AddPicture(*raysContainer, "ray", std::string(kImages) + "ray_" + ray.type + ".png");
+            Xal::CGraphicsObject* picture = velkar::AddPicture(*raysContainer, "ray", std::string(kImages) + "ray_" + ray.type + ".png");
             picture->SetHotSpot(Xal::HS_ML);
             picture->SetPosition(data.at);
             picture->SetRotation(ray.angles.front());

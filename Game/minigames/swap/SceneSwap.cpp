@@ -8,6 +8,7 @@
 #include "Engine/scene/Clip.h"
 #include "Game/level/common/Sequence.h"
 #include "Game/minigames/frame/MinigameRegistry.h"
+#include "Game/minigames/frame/Picture.h"
 #include "Game/minigames/swap/Chip.h"
 #include "Game/minigames/swap/SwapSolver.h"
 
@@ -23,14 +24,6 @@ constexpr const char* kImages = "images/minigames/swap/";
 constexpr int kKeyReport = 68; // "D"
 constexpr float kDegreesPerRadian = 57.29578f;
 
-Xal::CGraphicsObject* AddPicture(Xal::CBaseObject& parent, const std::string& name, const std::string& texture)
-{
-    auto* picture = new Xal::CGraphicsObject(name);
-    picture->SetTexture(texture);
-    parent.AddChild(picture);
-    return picture;
-}
-
 void SetAlpha(Xal::CGraphicsObject* picture, uint8_t alpha)
 {
     if (picture) picture->SetColor(Xal::Color(alpha, 255, 255, 255));
@@ -42,7 +35,7 @@ CSceneSwap::CSceneSwap(int board) : CMinigameBase("Swap"), boardNumber(board) { 
 
 void CSceneSwap::BuildWindow()
 {
-    AddPicture(*this, "back", std::string(kImages) + "bg.png");
+    velkar::AddPicture(*this, "back", std::string(kImages) + "bg.png");
     // The board's own paths and places, drawn from its file: each board has its own.
     grooves = new Xal::CBaseObject("paths");
     AddChild(grooves);
@@ -70,8 +63,8 @@ void CSceneSwap::BuildWindow()
     chipOn.assign(board.Places().size(), nullptr);
     for (size_t p = 0; p < board.Places().size(); ++p) {
         const SPlace& place = board.Places()[p];
-        selectLights.push_back(AddPicture(*this, place.id, std::string(kImages) + "light_selected.png"));
-        moveLights.push_back(AddPicture(*this, "light_move", std::string(kImages) + "light_move.png"));
+        selectLights.push_back(velkar::AddPicture(*this, place.id, std::string(kImages) + "light_selected.png"));
+        moveLights.push_back(velkar::AddPicture(*this, "light_move", std::string(kImages) + "light_move.png"));
         for (Xal::CGraphicsObject* light : {selectLights.back(), moveLights.back()}) {
             light->SetPosition(place.at);
             SetAlpha(light, 0);
@@ -99,14 +92,14 @@ void CSceneSwap::AddPaths()
             if (b < a && std::find(back.begin(), back.end(), int(a)) != back.end()) continue;
             const Xal::Vector from = places[a].at;
             const Xal::Vector d{places[b].at.x - from.x, places[b].at.y - from.y, 0.0f};
-            Xal::CGraphicsObject* groove = AddPicture(*grooves, "path", std::string(kImages) + "path.png");
+            Xal::CGraphicsObject* groove = velkar::AddPicture(*grooves, "path", std::string(kImages) + "path.png");
             groove->SetHotSpot(Xal::HS_ML);
             groove->SetPosition(from);
             groove->SetRotation(std::atan2(d.y, d.x) * kDegreesPerRadian);
             const float width = groove->GetSize().x;
             if (width > 0.0f) groove->SetScaleF(std::sqrt(d.x * d.x + d.y * d.y) / width, 1.0f, 1.0f);
         }
-    for (const SPlace& place : places) AddPicture(*grooves, "place", std::string(kImages) + "place.png")->SetPosition(place.at);
+    for (const SPlace& place : places) velkar::AddPicture(*grooves, "place", std::string(kImages) + "place.png")->SetPosition(place.at);
 }
 
 Xal::CGraphicsObject* CSceneSwap::SelectLight(int p) const

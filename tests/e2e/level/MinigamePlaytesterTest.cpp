@@ -1,5 +1,6 @@
 // Level 94 opens the swap puzzle and, once it closes, the crystal puzzle on its hardest
 // board; the playtester plays both through real clicks and the level goes on to its win.
+#include "tests/e2e/EditionRun.h"
 #include "tests/e2e/ImageSupport.h"
 #include "tests/e2e/ProcessSupport.h"
 #include "tests/e2e/level/PlaytesterSupport.h"
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace {
 
@@ -76,23 +76,14 @@ TEST(MinigamePlaytester, SkipsOnlyWhenToldAndOnlyOnceTheBarHasFilled)
     EXPECT_GE(FirstClickOn(out, "the minigame's skip button"), 1875) << out;
 }
 
-// A run folder on the built pack whose edition sets the game's configuration to locale.
+// A run folder on the built pack with the game's configuration in language locale.
 fs::path RunFolderIn(const Scratch& scratch, const std::string& locale)
 {
-    const fs::path run = scratch.folder / ("run_" + locale);
-    const fs::path edition = run / "Resources/xml/editions/lang";
-    fs::create_directories(edition);
-    fs::create_symlink(fs::path(XAL_RUN_DIR) / "game.pack", run / "game.pack");
-    std::ofstream(run / "Resources/edition.xml")
-        << R"(<edition><element id="edition" type="string" value="lang"/></edition>)";
-    std::ofstream(edition / "resources_map.xml")
-        << R"(<resources><resource path="xml/config.xml" real_path="xml/editions/lang/config.xml"/></resources>)";
-    std::stringstream config;
-    config << std::ifstream(std::string(XAL_TEST_FIXTURES) + "/../data/xml/config.xml").rdbuf();
-    std::ofstream(edition / "config.xml")
-        << std::regex_replace(config.str(), std::regex(R"(id="locale" type="string" value="[a-z]+")"),
-                              "id=\"locale\" type=\"string\" value=\"" + locale + "\"");
-    return run;
+    const std::string config = testsupport::ReadText(std::string(XAL_TEST_FIXTURES) + "/../data/xml/config.xml");
+    return testsupport::EditionRunFolder(
+        scratch, locale,
+        std::regex_replace(config, std::regex(R"(id="locale" type="string" value="[a-z]+")"),
+                           "id=\"locale\" type=\"string\" value=\"" + locale + "\""));
 }
 
 // The swap puzzle with its help open, as a player sees it in that language.
