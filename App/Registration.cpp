@@ -4,6 +4,9 @@
 #include "Engine/core/Log.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/menu/MenuRegistration.h"
+#include "Game/minigames/frame/MinigameRegistry.h"
+#include "Game/minigames/star/SceneStar.h"
+#include "Game/minigames/swap/SceneSwap.h"
 
 namespace velkar {
 
@@ -27,6 +30,8 @@ void RegisterGame(Xal::CEngine& engine)
     for (const char* element : {"game_decor_animals", "game_decor_boats", "game_decor_bush", "game_decor_cat",
                                 "game_decor_river", "game_decor_tree"})
         engine.guiCreators.RegisterType(element, NotYetAvailable);
+    RegisterMinigame("minigame_swap", [](int board) { return std::make_unique<swap::CSceneSwap>(board); });
+    RegisterMinigame("minigame_star", [](int board) { return std::make_unique<star::CSceneStar>(board); });
 }
 
 } // namespace velkar

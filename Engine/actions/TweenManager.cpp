@@ -143,6 +143,27 @@ void CTweenManager::Clear()
     cursor = 0;
 }
 
+void CTweenManager::CancelBelow(const CBaseObject& root)
+{
+    const auto below = [&root](const STween& tween) {
+        if (tween.kind != STween::SceneObject || !tween.object) return false;
+        for (const CBaseObject* up = tween.object->GetParent(); up; up = up->GetParent())
+            if (up == &root) return true;
+        return false;
+    };
+    size_t kept = 0;
+    size_t keptBeforeCursor = 0;
+    for (size_t i = 0; i < tweens.size(); ++i) {
+        if (below(tweens[i])) continue;
+        if (i < cursor) ++keptBeforeCursor;
+        if (kept != i) tweens[kept] = std::move(tweens[i]);
+        ++kept;
+    }
+    tweens.resize(kept);
+    cursor = keptBeforeCursor;
+    std::erase_if(completed, below);
+}
+
 void CTweenManager::Apply(const STween& tween)
 {
     const auto value = [&](int channel) {

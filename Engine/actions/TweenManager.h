@@ -56,6 +56,8 @@ public:
     float GetSpeed() const { return speed; }
     // Drops every tween without callbacks.
     void Clear();
+    // Drops, without callbacks, the tweens of every object below root (root's own stay).
+    void CancelBelow(const CBaseObject& root);
 
     void Update(double frameDelta);
 

@@ -40,7 +40,9 @@ std::vector<SScriptEvent> CPlaySession::EventsFor(velkar::CSceneVelkar* scene, i
             --rest;
             break;
         }
-        const std::optional<SClickTarget> target = ChooseClick(*scene, useBoosts);
+        // A minigame over the level takes every click until it closes.
+        velkar::CMinigameBase* game = OpenMinigame(*scene);
+        const std::optional<SClickTarget> target = game ? minigames.Choose(*game) : ChooseClick(*scene, useBoosts);
         if (!target) break;
         if (clicks == 0)
             Xal::Info("playtester: level %d in game mode %d", level, velkar::LevelParts().profile->GetGameMode());
@@ -101,12 +103,14 @@ std::string CPlaySession::Report(const velkar::CSceneVelkar* scene) const
     char text[512];
     std::snprintf(text, sizeof text,
                   "{\"level\":%d,\"won\":%s,\"seconds_used\":%s,\"time_limit\":%s,\"stars\":%d,\"clicks_placed\":%d,"
-                  "\"clicks_refused\":%d,\"refusals\":{%s},\"bonuses_used\":%d,\"boosters_used\":%d,\"crafted\":%d}",
+                  "\"clicks_refused\":%d,\"refusals\":{%s},\"bonuses_used\":%d,\"boosters_used\":%d,\"crafted\":%d,"
+                  "\"minigames_solved\":%d,\"minigames_skipped\":%d}",
                   level, won ? "true" : "false", JsonSeconds(velkar::LevelPlayTime()).c_str(),
                   JsonSeconds(scene ? scene->GetLevelTime() : 0.0f).c_str(), stars,
                   services ? services->OrdersPlaced() : 0, refused, reasons.c_str(),
                   scene && scene->Bonuses() ? scene->Bonuses()->Spent() : 0,
-                  scene && scene->Boosters() ? scene->Boosters()->Uses() : 0, scene ? scene->CraftedItems() : 0);
+                  scene && scene->Boosters() ? scene->Boosters()->Uses() : 0, scene ? scene->CraftedItems() : 0,
+                  minigames.Solved(), minigames.Skipped());
     return text;
 }
 

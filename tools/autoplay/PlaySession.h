@@ -4,6 +4,7 @@
 // reports the result as one JSON line.
 
 #include "tools/autoplay/InputScript.h"
+#include "tools/autoplay/MinigamePlayer.h"
 
 #include <string>
 #include <vector>
@@ -25,8 +26,12 @@ public:
     // Frames the won level keeps running (the workers settle) before the session ends.
     static constexpr int kWonFrames = 60;
 
-    // useBoosts: the player spends bonuses and boosters as they come.
-    explicit CPlaySession(int level, bool useBoosts = true) : level(level), useBoosts(useBoosts) {}
+    // useBoosts: the player spends bonuses and boosters as they come; skipMinigames: a minigame
+    // the level opens is skipped once it lets the player, not solved.
+    explicit CPlaySession(int level, bool useBoosts = true, bool skipMinigames = false)
+        : level(level), useBoosts(useBoosts), minigames(skipMinigames)
+    {
+    }
 
     // The input of this frame: two moves onto the chosen picture, then button down, then up.
     std::vector<SScriptEvent> EventsFor(velkar::CSceneVelkar* scene, int frame);
@@ -34,7 +39,8 @@ public:
     int Clicks() const { return clicks; }
 
     // {"level":..,"won":..,"seconds_used":..,"time_limit":..,"stars":..,"clicks_placed":..,
-    //  "clicks_refused":..,"refusals":{reason:count},"bonuses_used":..,"boosters_used":..}
+    //  "clicks_refused":..,"refusals":{reason:count},"bonuses_used":..,"boosters_used":..,"crafted":..,
+    //  "minigames_solved":..,"minigames_skipped":..}
     std::string Report(const velkar::CSceneVelkar* scene) const;
 
 private:
@@ -46,6 +52,7 @@ private:
     int clicks = 0;
     bool done = false;
     SScriptEvent pending;
+    CMinigamePlayer minigames;
 };
 
 // Whether the level scene shows the level as won, and its stars.

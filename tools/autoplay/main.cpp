@@ -50,6 +50,8 @@ struct SOptions {
     bool useBoosts = true;
     // --locale: the language of the texts ("en", "ru"), else the configured one.
     std::string locale;
+    // --skip-minigames: the playtester skips the minigames a level opens instead of solving them.
+    bool skipMinigames = false;
 };
 
 // Shots taken after the last frame ("--shot end:FILE").
@@ -63,7 +65,8 @@ void PrintUsage()
         "usage: xal-autoplay --run-dir DIR --frames N [--dt SECONDS] [--script FILE]\n"
         "                    [--shot FRAME:FILE.png]... [--state FILE.json]\n"
         "                    [--scene NAME | --screen SCREEN.xml] [--event NAME[:INT]]...\n"
-        "                    [--play-level N | --play-levels A-B] [--wear BOOSTER]... [--no-boosts] [--locale en|ru]\n"
+        "                    [--play-level N [--skip-minigames] | --play-levels A-B] [--wear BOOSTER]... [--no-boosts]\n"
+        "                    [--locale en|ru]\n"
         "Runs the game offscreen for N frames of a fixed step and exits 0 when the run completed.\n"
         "Script lines: '30 move X Y', '31 down 0', '32 up 0', '40 key 0x77', '41 text e', '45 wheel -1', '50 close'\n"
         "(coordinates are logical, origin at the screen centre).\n"
@@ -73,6 +76,8 @@ void PrintUsage()
         "run out, drawing only the frames it takes shots of, and prints one JSON line with the result.\n"
         "--play-levels A-B plays level A, then each next level through the win window's \"next\" button up to B,\n"
         "then presses \"menu\" and waits for the map; one JSON line per level and a last one for the sequence.\n"
+        "A minigame the level opens is solved by clicking its solver's moves; --skip-minigames waits for its\n"
+        "skip button and clicks it instead.\n"
         "--shot end:FILE.png takes a shot after the last frame.\n"
         "--wear puts a booster of xml/config/boosters.xml on the player; --no-boosts keeps the playtester\n"
         "from spending bonuses and boosters.\n");
@@ -119,6 +124,8 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.playLevel = std::atoi(value.c_str());
             options.playLast = dash == std::string::npos ? options.playLevel : std::atoi(value.c_str() + dash + 1);
             if (options.playLevel <= 0 || options.playLast < options.playLevel) return false;
+        } else if (arg == "--skip-minigames") {
+            options.skipMinigames = true;
         } else if (arg == "--event" && next(value)) {
             options.events.push_back(value);
         } else if (arg == "--wear" && next(value)) {
@@ -310,7 +317,8 @@ int main(int argc, char** argv)
     std::unique_ptr<autoplay::CPlaySession> session;
     std::unique_ptr<autoplay::CPlaySequence> sequence;
     if (options.playLast > 0) sequence = std::make_unique<autoplay::CPlaySequence>(options.playLevel, options.playLast);
-    else if (options.playLevel > 0) session = std::make_unique<autoplay::CPlaySession>(options.playLevel, options.useBoosts);
+    else if (options.playLevel > 0)
+        session = std::make_unique<autoplay::CPlaySession>(options.playLevel, options.useBoosts, options.skipMinigames);
     const bool playing = session || sequence;
     const auto started = std::chrono::steady_clock::now();
     int frame = 0;

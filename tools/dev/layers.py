@@ -5,7 +5,8 @@ The level's folders, lowest first: common, objects, roads, workers, houses, bonu
 scene, windows. A file may include its own folder and any folder before it; the scene's public
 header (scene/SceneVelkar.h) may be included from anywhere, since the level scene is how an
 object finds the level it lives in. Also: the engine never includes the game, and the game
-never includes tools/ or App/.
+never includes tools/ or App/. Minigames: the frame (Game/minigames/frame) and the level
+include no puzzle folder, and no puzzle folder includes another.
 
 Prints every include that breaks these rules and exits 1 if there is one; --all also lists
 the includes of the scene header.
@@ -27,6 +28,27 @@ def level_part(path):
     return None
 
 
+def minigame_part(path):
+    parts = path.split("/")
+    if len(parts) >= 4 and parts[0] == "Game" and parts[1] == "minigames":
+        return parts[2]
+    return None
+
+
+def minigame_break(path, include):
+    dst = minigame_part(include)
+    if dst is None or dst == "frame":
+        return None
+    src = minigame_part(path)
+    if src == dst:
+        return None
+    if src is not None:
+        return f"{path} -> {include} ({src}/ includes the puzzle {dst}/)"
+    if level_part(path) is not None:
+        return f"{path} -> {include} (the level includes the puzzle {dst}/)"
+    return None
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
     show_all = "--all" in sys.argv
@@ -45,6 +67,9 @@ def main():
                         broken.append(f"{path} -> {include} (the engine includes the game)")
                     elif top == "Game" and include.startswith(("tools/", "App/")):
                         broken.append(f"{path} -> {include} (the game includes a tool or the program)")
+                    wrong = minigame_break(path, include)
+                    if wrong:
+                        broken.append(wrong)
                     src, dst = level_part(path), level_part(include)
                     if src in RANK and dst in RANK and RANK[dst] > RANK[src]:
                         if include == SCENE_HEADER:

@@ -14,11 +14,15 @@
 #include "Game/level/common/LevelParts.h"
 #include "Game/level/script/ScriptClasses.h"
 #include "Game/meta/PlayerScript.h"
+#include "Game/minigames/frame/MinigameBase.h"
+#include "Game/minigames/frame/MinigameRegistry.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/common/Sequence.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/houses/ProducingHouses.h"
 #include "Game/level/houses/WorkerHouses.h"
+
+#include <utility>
 
 namespace velkar {
 
@@ -150,22 +154,21 @@ void CGameLuaHelper::ShowCutscene(const std::string& file, Xal::CCallbackLUAActi
 
 CMinigameBase* CGameLuaHelper::CreateMinigame(const std::string& name, Xal::CCallbackLUAAction* atEnd)
 {
-    static const std::map<std::string, const char*> kWindows = {
-        {"minigame_spear", "Spear"}, {"minigame_ship", "Ship"},          {"minigame_star", "Star"},
-        {"minigame_differences", "Differences"}, {"minigame_final", "FinalFight"}, {"minigame_swap", "Swap"}};
-    const auto window = kWindows.find(name);
-    if (window == kWindows.end()) {
+    std::unique_ptr<CMinigameBase> game = MakeMinigame(name, std::exchange(minigameBoard, 1));
+    if (!game) {
         Xal::Info("CreateMinigame: no minigame \"%s\"", name.c_str());
         return nullptr;
     }
-    auto* game = new CMinigameBase(window->second);
-    game->SetId(window->second);
-    game->standIn = true;
-    game->SetCallback(atEnd);
+    CMinigameBase* made = game.get();
+    made->BuildWindow();
+    made->Show();
+    made->SetCallback(atEnd);
     Xal::CBaseObject* container = scene.GetChild("minigame_container", true);
-    (container ? container : static_cast<Xal::CBaseObject*>(&scene))->AddChild(game);
-    return game;
+    (container ? container : static_cast<Xal::CBaseObject*>(&scene))->AddChild(game.release());
+    return made;
 }
+
+void CGameLuaHelper::SetMinigameBoard(int board) { minigameBoard = board; }
 
 void CGameLuaHelper::HideResource(Xal::CBaseObject* object)
 {

@@ -76,6 +76,8 @@ public:
     void ShowCutscene(const std::string& file, Xal::CCallbackLUAAction* atEnd);
     // A minigame window by name ("minigame_swap"...) in "minigame_container"; nil for an unknown name.
     CMinigameBase* CreateMinigame(const std::string& name, Xal::CCallbackLUAAction* atEnd);
+    // The board the next minigame is played on (1, the first, unless a script asks).
+    void SetMinigameBoard(int board);
     // Shrinks an object a little, then away while it fades out.
     void HideResource(Xal::CBaseObject* object);
 
@@ -92,6 +94,7 @@ private:
     // The script objects of parts that are not built yet.
     std::unique_ptr<CGameDialog> dialog;
     std::unique_ptr<CTutorialWindow> tutorial;
+    int minigameBoard = 1;
 };
 
 // The game's classes and constants in a script state (once per state).

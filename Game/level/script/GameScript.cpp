@@ -14,6 +14,7 @@
 #include "Game/level/orders/GameTasks.h"
 #include "Game/level/script/ScriptClasses.h"
 #include "Game/meta/PlayerScript.h"
+#include "Game/minigames/frame/MinigameBase.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/houses/ProducingHouses.h"
 #include "Game/level/houses/WorkerHouses.h"
@@ -135,6 +136,7 @@ void RegisterGameScriptInterface(lua_State* L)
         .Method("GetPointByAlias", &CGameLuaHelper::GetPointByAlias)
         .Method("AddPointAlias", &CGameLuaHelper::AddPointAlias)
         .Method("CreateMinigame", &CGameLuaHelper::CreateMinigame)
+        .Method("SetMinigameBoard", &CGameLuaHelper::SetMinigameBoard)
         .Method("InstantWin", &CGameLuaHelper::InstantWin)
         .Method("HideResource", &CGameLuaHelper::HideResource)
         .Method("RegisterEndPoint", &CGameLuaHelper::RegisterEndPoint);

@@ -20,26 +20,6 @@ std::function<void()> LaterCallback(Xal::CCallbackLUAAction* action)
     };
 }
 
-void CMinigameBase::SetCallback(Xal::CCallbackLUAAction* action) { callback = LaterCallback(action); }
-
-void CMinigameBase::Finish()
-{
-    const std::function<void()> action = std::move(callback);
-    callback = nullptr;
-    if (action) action();
-}
-
-int CMinigameBase::Update()
-{
-    if (standIn && !IsDestroyed()) {
-        Xal::Info("Minigame \"%s\" is not built yet; it ends at once", GetId().c_str());
-        Finish();
-        Destroy();
-        return 0;
-    }
-    return CWindowObject::Update();
-}
-
 void CGameDialog::AddPhrase(const std::string& key, bool left, float duration)
 {
     Xal::Info("Dialog: phrase \"%s\" (%s, %.1f s) accepted; no dialog window yet", key.c_str(), left ? "left" : "right",

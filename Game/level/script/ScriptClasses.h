@@ -1,7 +1,7 @@
 #pragma once
 
 // Script classes of level parts that are not built yet (
-// dialogs, the tutorial, minigames). Each accepts its script calls and reports them on the
+// dialogs, the tutorial). Each accepts its script calls and reports them on the
 // log, so level scripts run unchanged; the parts derive from these classes and install
 // their own objects under the same globals.
 
@@ -31,21 +31,6 @@ public:
 
 protected:
     std::set<int> shownSteps;
-};
-
-// A minigame window made by "CreateMinigame"; its callback runs when the game ends.
-class CMinigameBase : public Xal::CWindowObject {
-public:
-    explicit CMinigameBase(std::string name) : CWindowObject(std::move(name)) {}
-    virtual void SetCallback(Xal::CCallbackLUAAction* callback);
-    // The game is over: the callback runs once.
-    void Finish();
-    // A stand-in for a minigame that is not built yet ends on its first update.
-    int Update() override;
-    bool standIn = false;
-
-private:
-    std::function<void()> callback;
 };
 
 // Starts a script's callback action later, if the action still lives then.

@@ -1,5 +1,6 @@
 #include "tests/e2e/ImageSupport.h"
 #include "tests/e2e/ProcessSupport.h"
+#include "tests/e2e/level/PlaytesterSupport.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -9,17 +10,10 @@ namespace {
 using testsupport::Image;
 using testsupport::Process;
 using testsupport::ReadPng;
+using testsupport::ReportLine;
 using testsupport::Scratch;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
-
-// The playtester's one JSON line.
-std::string ReportLine(const std::string& out)
-{
-    std::smatch match;
-    const std::regex line(R"((^|\n)(\{"level":[^\n]*\})\n)");
-    return std::regex_search(out, match, line) ? match[2].str() : "";
-}
 
 // A whole number or decimal field of the report.
 double Field(const std::string& report, const std::string& name)

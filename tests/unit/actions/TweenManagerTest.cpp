@@ -100,6 +100,28 @@ TEST_F(TweenManagerTest, CancelRemovesWithoutCallbackAndAlwaysClearsTheId)
     EXPECT_EQ(ball.GetPosition(), Vector());
 }
 
+TEST_F(TweenManagerTest, CancelBelowDropsOnlyTheTweensOfObjectsUnderTheRoot)
+{
+    CBaseObject& window = Object("window");
+    auto* piece = new CBaseObject("piece");
+    auto* deeper = new CBaseObject("deeper");
+    window.AddChild(piece);
+    piece->AddChild(deeper);
+    CBaseObject& level = Object("level");
+    bool called = false;
+    tweens.MoveTo(piece, 10, 0, 0.1f, 0, [&](void*) { called = true; });
+    tweens.FadeTo(deeper, 0, 0.1f, 0.05f);
+    tweens.MoveTo(&window, 10, 0, 0.1f, 0);
+    tweens.MoveTo(&level, 10, 0, 0.1f, 0);
+    tweens.CancelBelow(window);
+    EXPECT_EQ(tweens.Count(), 2u) << "the window's own tween and the level's stay";
+    for (int i = 0; i < 5; ++i) tweens.Update(0.04);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(piece->GetPosition(), Vector());
+    EXPECT_EQ(window.GetPosition().x, 10.0f);
+    EXPECT_EQ(level.GetPosition().x, 10.0f);
+}
+
 TEST_F(TweenManagerTest, SpeedScalesEveryFrameTime)
 {
     CBaseObject& ball = Object("ball");

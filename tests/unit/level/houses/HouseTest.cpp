@@ -235,7 +235,7 @@ TEST_F(HouseTest, AMinigameStandInEndsAtOnceAndRunsItsCallback)
     LoadObjects("");
     testsupport::ScriptRunner scripts(engine->scripts);
     EXPECT_EQ(scripts.Script("g_Array.done = false\n"
-                             "local game = g_GameHelper:CreateMinigame('minigame_swap', nil)\n"
+                             "local game = g_GameHelper:CreateMinigame('minigame_ship', nil)\n"
                              "game:SetCallback(SLB.CCallbackAction(function() g_Array.done = true end))"),
               "");
     Frame(16);

@@ -1,0 +1,42 @@
+#pragma once
+
+// How the playtester plays a minigame a level opens: it clicks the moves of the puzzle's
+// solver through real input, or, when told to, waits for the skip button and clicks it.
+
+#include "tools/autoplay/PlayChooser.h"
+
+#include <memory>
+#include <optional>
+
+namespace velkar {
+class CMinigameBase;
+class CSceneVelkar;
+} // namespace velkar
+
+namespace autoplay {
+
+// The minigame open over the level (it may be closing); none otherwise.
+velkar::CMinigameBase* OpenMinigame(const velkar::CSceneVelkar& scene);
+
+class CMinigamePlayer {
+public:
+    explicit CMinigamePlayer(bool skip = false) : skip(skip) {}
+
+    // The next click on the open minigame; none while it moves, flashes or waits.
+    std::optional<SClickTarget> Choose(velkar::CMinigameBase& game);
+    int Solved() const { return solved; }
+    int Skipped() const { return skipped; }
+
+private:
+    // Counts the game once, as solved or skipped.
+    void Count(velkar::CMinigameBase& game, bool won);
+    std::optional<SClickTarget> SkipButton(velkar::CMinigameBase& game);
+
+    bool skip;
+    int solved = 0;
+    int skipped = 0;
+    // The game counted last; watched, because a new window may reuse the address.
+    std::shared_ptr<const bool> counted;
+};
+
+} // namespace autoplay
