@@ -15,7 +15,7 @@ set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Without a GL driver the libraries load but no window opens: Mesa's is the one every
-# Debian desktop has.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+# SDL opens libGL.so.1 (X11) or libEGL.so.1 (Wayland, offscreen) at run time, which no
+# linker table shows shlibdeps; through them comes Mesa's driver.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1")
 include(CPack)
