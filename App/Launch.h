@@ -9,10 +9,12 @@ namespace velkar {
 
 // The name of the per-user lock that keeps one copy of the game running.
 constexpr const char* kInstanceLockName = "XAL_VALDORS_PRESENT_GAME";
-// Exit codes of the game: a normal end, a second copy that handed over, no display.
+// Exit codes of the game: a normal end, a second copy that handed over, no display, no
+// usable data (or an option without its value).
 constexpr int kExitNormal = 1;
 constexpr int kExitSecondInstance = 0;
 constexpr int kExitNoDisplay = 2;
+constexpr int kExitBadData = 2;
 
 // Builds the engine on the real window layer, registers the game and reads the
 // configuration (edition, pack, config), ready for Start.

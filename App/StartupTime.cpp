@@ -3,7 +3,6 @@
 #include "Engine/core/sdl/SdlOperatingSystem.h"
 
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -17,13 +16,6 @@ double BootSeconds()
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-bool WantsStartupTime(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--startup-time") == 0) return true;
-    return false;
 }
 
 double SecondsSinceProcessStart()

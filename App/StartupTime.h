@@ -6,7 +6,6 @@ namespace velkar {
 
 // "--startup-time": the game starts as usual, draws the first frame of its start scene,
 // prints how long that took after the process started and after main began, and ends.
-bool WantsStartupTime(int argc, char** argv);
 // The boot clock, in seconds: main reads it first thing.
 double BootSeconds();
 // Seconds since the process was made (the kernel's start time, 10 ms steps).

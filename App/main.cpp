@@ -1,3 +1,5 @@
+#include "App/CommandLine.h"
+#include "App/GameData.h"
 #include "App/Launch.h"
 #include "App/StartupTime.h"
 #include "Engine/core/Log.h"
@@ -28,6 +30,21 @@ void RequestTermination(int signal)
 int main(int argc, char** argv)
 {
     const double mainStart = velkar::BootSeconds();
+    const velkar::SCommandLine line = velkar::ParseCommandLine(argc, argv);
+    if (line.help || line.version) {
+        std::fputs(line.help ? velkar::Usage().c_str() : velkar::VersionLine().c_str(), stdout);
+        return 0;
+    }
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "velkar: %s (see velkar --help)\n", line.error.c_str());
+        return velkar::kExitBadData;
+    }
+    for (const std::string& argument : line.ignored) Xal::Info("Ignored the argument \"%s\"", argument.c_str());
+    // Before the lock and the profiles: a game without its data writes nothing.
+    Xal::SEngineSetup setup;
+    setup.workingFolder = velkar::LocateGameData(line.dataFolder);
+    if (setup.workingFolder.empty()) return velkar::kExitBadData;
+
     struct sigaction action {};
     action.sa_handler = RequestTermination;
     sigaction(SIGTERM, &action, nullptr);
@@ -40,7 +57,7 @@ int main(int argc, char** argv)
     }
 
     // The engine lives until the process ends.
-    Xal::CEngine& engine = *velkar::BuildGameEngine().release();
+    Xal::CEngine& engine = *velkar::BuildGameEngine(std::move(setup)).release();
     if (auto* os = dynamic_cast<Xal::COperatingSystem*>(engine.os.get()))
         os->pollExternal = [&instance, &engine, os] {
             if (instance.PollRaiseRequest()) os->RaiseWindow();
@@ -51,7 +68,7 @@ int main(int argc, char** argv)
                      engine.os->LastError().c_str());
         return velkar::kExitNoDisplay;
     }
-    if (velkar::WantsStartupTime(argc, argv)) {
+    if (line.startupTime) {
         velkar::ReportFirstFrame(engine, mainStart);
         engine.Shutdown();
         return velkar::kExitNormal;

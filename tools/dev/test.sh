@@ -24,10 +24,12 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== release build"
 # What a user or packager builds: the game and its tools, optimised, warnings reported but
-# not errors. Built only (the tests above already ran), so that a warning or error that only
-# optimisation brings out is seen here first.
-XAL_BUILD_TARGET="velkar_game xal-autoplay xalpack" \
+# not errors. Built and installed only (the tests above already ran), so that a warning or
+# error that only optimisation brings out is seen here first.
+XAL_BUILD_TARGET="velkar_game xal-autoplay xalpack game_icons" \
   bash tools/dev/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DXAL_WERROR=OFF -DXAL_BUILD_DATA=OFF
+# Its install rules work too (the installed game itself is tested above, Install.*).
+cmake --install build-release --prefix "$scratch/release-prefix" > /dev/null
 
 echo "== sanitizers"
 # Only the programs of the labels run under the sanitizers.
