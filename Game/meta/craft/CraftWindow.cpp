@@ -267,20 +267,26 @@ bool CCraftWindow::Craft(int c)
         const Xal::Vector end = target->GetWorldTransform().position - base;
         Xal::Vector control = (flying->GetPosition() + end) * 0.5f;
         control.y -= kFlightArc;
+        // The sequence lives under the flying icon, itself under the window, so neither pointer
+        // outlives what it names; the slot's own icon may be remade meanwhile, so it is found anew.
         auto* flight = new CSequence("CraftFlight");
         flight->Then<Xal::CSleepAction>(kFlightDelay)
             .Then<Xal::CMoveToBezierAction>(flying, kFlightSeconds, end, control, kFlightSeconds)
-            .Then<Xal::CCallbackAction>(
-                [](void* icon, void* settled) {
-                    static_cast<Xal::CBaseObject*>(icon)->Destroy();
-                    if (settled) static_cast<Xal::CBaseObject*>(settled)->SetVisible(true);
-                },
-                flying, target->GetChild("Icon", false));
+            .Then<Xal::CCallbackAction>(this, &CCraftWindow::ShowSettledItems)
+            .Then<Xal::CCallbackAction>([](void* icon, void*) { static_cast<Xal::CBaseObject*>(icon)->Destroy(); }, flying,
+                                        nullptr);
         flying->AddChild(flight);
     }
     PlaySound("game_craft");
     ShowProfession(profession, true);
     return true;
+}
+
+void CCraftWindow::ShowSettledItems()
+{
+    for (int k = 1; k <= usedItemSlots; ++k)
+        if (Xal::CBaseObject* slot = GetChild("item_" + std::to_string(k), true))
+            if (Xal::CBaseObject* icon = slot->GetChild("Icon", false)) icon->SetVisible(true);
 }
 
 void CCraftWindow::PlayAppear(int p)

@@ -65,6 +65,8 @@ public:
 private:
     void OnClick(const std::string& name);
     void LayItems();
+    // The flown item has landed: every item slot shows its picture.
+    void ShowSettledItems();
     void RefreshBoosters();
     void ShowDescription(const std::string& titleKey, const std::string& textKey);
     void HideDescription();
