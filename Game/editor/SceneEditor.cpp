@@ -10,10 +10,10 @@
 #include "Engine/scene/WindowObject.h"
 #include "Engine/text/LabelObject.h"
 #include "Game/editor/EditorLevelFile.h"
+#include "Game/editor/EditorSelector.h"
 #include "Game/level/objects/PathObjectFactory.h"
 #include "Game/level/roads/LevelOverride.h"
 #include "Game/level/scene/PathObjectCatalogue.h"
-#include "Game/menu/MenuWindow.h"
 
 #include <filesystem>
 #include <pugixml.hpp>
@@ -169,13 +169,22 @@ void CSceneEditor::OpenSelector(const char* screen)
     CloseSelector();
     mode = ObjectsMode;
     ForgetSelection();
-    game::OpenWindow<game::CMenuWindow>(this, "Selector", screen);
+    game::OpenWindow<CEditorSelector>(this, "Selector", screen);
+}
+
+Xal::CWindowObject* CSceneEditor::ShownSelector() const
+{
+    // A selector on its way out is disabled until it is gone.
+    for (size_t i = 0; i < ChildCount(); ++i) {
+        auto* window = dynamic_cast<Xal::CWindowObject*>(ChildAt(i));
+        if (window && window->GetId() == "Selector" && !window->IsDisabled() && !window->IsDestroyed()) return window;
+    }
+    return nullptr;
 }
 
 void CSceneEditor::CloseSelector()
 {
-    if (auto* window = dynamic_cast<Xal::CWindowObject*>(GetChild("Selector", false)))
-        if (!window->IsDestroyed()) window->Hide();
+    if (Xal::CWindowObject* window = ShownSelector()) window->Hide();
 }
 
 void CSceneEditor::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)
@@ -196,12 +205,6 @@ void CSceneEditor::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)
         OpenSelector(kResourceSelector);
     } else if (id == "buildings_button") {
         OpenSelector(kHouseSelector);
-    } else if (id == "close") {
-        CloseSelector();
-        ResetTools();
-    } else if (id.rfind("game_", 0) == 0) {
-        // A selector's buttons are named after the types they create.
-        CreateResource(id);
     }
 }
 

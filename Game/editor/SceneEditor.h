@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace Xal {
+class CWindowObject;
+}
+
 namespace velkar {
 
 // The level editor: draws a level's roads over its picture, places and arranges its road
@@ -77,6 +81,7 @@ private:
     void SyncFromViews();
     void OpenSelector(const char* screen);
     void CloseSelector();
+    Xal::CWindowObject* ShownSelector() const;
     void FinishScripts();
     void ShowMessage(const std::string& key, const std::string& detail = {});
     void SaveAndPlay();

@@ -60,7 +60,7 @@ int CSceneEditor::OnMouseUp(int button)
 {
     if (scriptSession) return Xal::InputResult::Handled;
     const int result = CBaseScene::OnMouseUp(button);
-    if (Claimed(result) || GetChild("Selector", false)) return result;
+    if (Claimed(result) || ShownSelector()) return result;
     Hover();
     switch (mode) {
     case PlacingMode:
