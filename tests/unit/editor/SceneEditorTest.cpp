@@ -234,3 +234,29 @@ TEST_F(EditorFixture, ABrokenEditedLevelFallsBackToThePack)
 }
 
 } // namespace
+
+namespace {
+
+// F3 in a level opens the editor on that level only with "cheats" on.
+TEST_F(EditorFixture, F3InTheLevelOpensTheEditorWithCheatsOnly)
+{
+    WriteLevel(2);
+    for (const bool cheats : {false, true}) {
+        pugi::xml_document config;
+        config.load_string(cheats ? "<c><element id='cheats' type='bool' value='true'/></c>"
+                                  : "<c><element id='cheats' type='bool' value='false'/></c>");
+        engine->config.LoadFromNode(config.document_element());
+        Load(2);
+        ASSERT_NE(scene, nullptr);
+        scene->OnKeyUp(Xal::VK::F1 + 2);
+        Frame(16);
+        auto* opened = dynamic_cast<CSceneEditor*>(engine->scenes.GetScene("scene_editor"));
+        EXPECT_EQ(opened != nullptr, cheats);
+        if (opened) {
+            EXPECT_EQ(opened->GetLevel(), 2);
+            EXPECT_EQ(opened->Level().Points().size(), 3u);
+        }
+    }
+}
+
+} // namespace
