@@ -71,6 +71,8 @@ private:
     void ObjectKey(int key);
     void Hover();
     void SelectObject(int index);
+    // Colours an object's view as hovered, selected or plain.
+    void Tint(int index);
     void ForgetSelection();
     void DeleteSelectedPoint();
     void RemoveAll();

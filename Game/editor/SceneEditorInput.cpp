@@ -168,22 +168,23 @@ void CSceneEditor::Hover()
     if (found == hoveredObject) return;
     const int previous = hoveredObject;
     hoveredObject = found;
-    for (int index : {previous, found}) {
-        if (index < 0 || size_t(index) >= model.Objects().size()) continue;
-        if (CBasePathObject* view = model.Objects()[size_t(index)].view)
-            view->SetColor(index == selectedObject ? kSelectedTint : index == found ? kHoveredTint : kPlain);
-    }
+    Tint(previous);
+    Tint(found);
 }
 
 void CSceneEditor::SelectObject(int index)
 {
     const int previous = selectedObject;
     selectedObject = index;
-    for (int i : {previous, index}) {
-        if (i < 0 || size_t(i) >= model.Objects().size()) continue;
-        if (CBasePathObject* view = model.Objects()[size_t(i)].view)
-            view->SetColor(i == selectedObject ? kSelectedTint : i == hoveredObject ? kHoveredTint : kPlain);
-    }
+    Tint(previous);
+    Tint(index);
+}
+
+void CSceneEditor::Tint(int index)
+{
+    if (index < 0 || size_t(index) >= model.Objects().size()) return;
+    if (CBasePathObject* view = model.Objects()[size_t(index)].view)
+        view->SetColor(index == selectedObject ? kSelectedTint : index == hoveredObject ? kHoveredTint : kPlain);
 }
 
 int CSceneEditor::OnKeyDown(int key)
