@@ -153,6 +153,8 @@ void CSceneEditor::CreateResource(const std::string& type)
     auto object = std::make_unique<CEditorLevel::SObject>();
     object->SetAttribute("id", type);
     object->SetAttribute("resource_id", type);
+    // A main house placed by hand is the level's home: the workers start there.
+    if (type == "game_house_main") object->SetAttribute("is_main", "true");
     object->view = MakeView(*object);
     if (!object->view) {
         ShowMessage("editor_unknown_type", type);

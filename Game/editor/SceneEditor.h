@@ -71,7 +71,7 @@ private:
     void ObjectKey(int key);
     void Hover();
     void SelectObject(int index);
-    // Colours an object's view as hovered, selected or plain.
+    // Marks an object's view as hovered, selected or neither.
     void Tint(int index);
     void ForgetSelection();
     void DeleteSelectedPoint();

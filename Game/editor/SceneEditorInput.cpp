@@ -15,9 +15,6 @@ constexpr int kRight = 1;
 // Object keys: a step of the arrows and W, A, S, D, and of the turn keys, plain and with Shift.
 constexpr float kStep = 1.0f, kShiftStep = 10.0f;
 constexpr float kTurn = 10.0f, kShiftTurn = 45.0f;
-const Xal::Color kPlain(255, 255, 255, 255);
-const Xal::Color kHoveredTint(255, 255, 240, 150);
-const Xal::Color kSelectedTint(255, 150, 255, 150);
 
 bool Held(int key) { return Xal::GetEngine().input.keys[size_t(key)] != 0; }
 bool CtrlHeld() { return Held(Xal::VK::Control) || Held(Xal::VK::LControl) || Held(Xal::VK::RControl); }
@@ -80,7 +77,8 @@ int CSceneEditor::OnMouseUp(int button)
 
 void CSceneEditor::PathClick()
 {
-    if (CtrlHeld()) {
+    // A drag ends on the release even when Ctrl was let go first.
+    if (CtrlHeld() || draggedPoint >= 0) {
         draggedPoint = -1;
         return;
     }
@@ -183,8 +181,12 @@ void CSceneEditor::SelectObject(int index)
 void CSceneEditor::Tint(int index)
 {
     if (index < 0 || size_t(index) >= model.Objects().size()) return;
-    if (CBasePathObject* view = model.Objects()[size_t(index)].view)
-        view->SetColor(index == selectedObject ? kSelectedTint : index == hoveredObject ? kHoveredTint : kPlain);
+    CBasePathObject* view = model.Objects()[size_t(index)].view;
+    if (!view) return;
+    // The object's own selection rings: green when selected, orange under the mouse.
+    const char* shown = index == selectedObject ? "Selection" : index == hoveredObject ? "SelectionCondition" : "";
+    for (const char* ring : {"Selection", "SelectionDisabled", "SelectionCondition"})
+        if (Xal::CBaseObject* marker = view->GetChild(ring, false)) marker->SetVisible(std::string(ring) == shown);
 }
 
 int CSceneEditor::OnKeyDown(int key)
