@@ -35,8 +35,25 @@ void ReadEditorLevel(const pugi::xml_node& document, const std::string& fileName
         level.Point(index).stepScript = point.stepScript;
         level.Point(index).initScript = point.initScript;
     }
+    // The game keeps no pair types; the editor writes back each pair's own.
+    struct SWritten {
+        int p1, p2, type;
+        bool used;
+    };
+    std::vector<SWritten> written;
+    for (const pugi::xml_node& element : document.child("pairs").children("pair"))
+        written.push_back({Xal::Attr::ToInt(element.attribute("p1").value()), Xal::Attr::ToInt(element.attribute("p2").value()),
+                           Xal::Attr::ToInt(element.attribute("type").value()), false});
+    auto typeOf = [&written](const SRoadPair& pair) {
+        for (SWritten& entry : written)
+            if (!entry.used && entry.p1 == pair.p1 && entry.p2 == pair.p2) {
+                entry.used = true;
+                return entry.type;
+            }
+        return 0;
+    };
     for (const SRoadPair& pair : graph.Pairs())
-        if (!level.AddPair(pair.p1, pair.p2))
+        if (!level.AddPair(pair.p1, pair.p2, typeOf(pair)))
             Xal::Info("%s: points %d and %d are joined twice; the second pair is left out", fileName.c_str(), pair.p1,
                       pair.p2);
     for (const pugi::xml_node& element : document.child("objects").children("object")) {

@@ -42,6 +42,7 @@ void ExpectEqual(const CEditorLevel& a, const CEditorLevel& b)
     for (size_t i = 0; i < a.Pairs().size(); ++i) {
         EXPECT_EQ(a.Pairs()[i].p1, b.Pairs()[i].p1);
         EXPECT_EQ(a.Pairs()[i].p2, b.Pairs()[i].p2);
+        EXPECT_EQ(a.Pairs()[i].type, b.Pairs()[i].type);
     }
     ASSERT_EQ(a.Objects().size(), b.Objects().size());
     for (size_t i = 0; i < a.Objects().size(); ++i) {
@@ -61,6 +62,7 @@ TEST(EditorLevelFile, SaveThenLoadIsTheSameLevel)
     ASSERT_EQ(first.Objects().size(), 2u);
     EXPECT_EQ(first.Objects()[0].Attribute("custom"), "kept");
     EXPECT_EQ(first.Objects()[1].Attribute("is_main"), "true");
+    EXPECT_EQ(first.Pairs()[1].type, 3);
     const std::string written = WriteEditorLevel(first);
     const CEditorLevel second = Read(written);
     ExpectEqual(first, second);
