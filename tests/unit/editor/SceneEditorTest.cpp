@@ -260,3 +260,24 @@ TEST_F(EditorFixture, F3InTheLevelOpensTheEditorWithCheatsOnly)
 }
 
 } // namespace
+
+namespace {
+
+// A save the disk refuses keeps the level in the editor and says why.
+TEST_F(EditorFixture, ASaveTheDiskRefusesKeepsTheLevel)
+{
+    CSceneEditor& scene = Open();
+    // A file where the level's folder would go.
+    std::filesystem::create_directories(user.Path() + "/levels");
+    std::ofstream(user.Path() + "/levels/1") << "in the way";
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(scene.Save());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Info: Level 1 is not saved"), std::string::npos) << out;
+    EXPECT_NE(scene.Message().find("cannot be made"), std::string::npos) << scene.Message();
+    EXPECT_EQ(scene.Level().Points().size(), 3u);
+    Key(Xal::VK::F1 + 2);
+    EXPECT_EQ(engine->scenes.GetScene("scene_editor"), &scene);
+}
+
+} // namespace
