@@ -130,7 +130,12 @@ void CSceneEditor::DestroyViews(std::vector<CEditorLevel::SObject> objects)
 
 void CSceneEditor::ForgetSelection()
 {
-    if (placing) {
+    if (placing && mode == MovingMode) {
+        // Only a right click throws a picked-up object away: otherwise it goes back where it stood.
+        PlaceView(*placing);
+        model.AddObject(std::move(*placing));
+        placing.reset();
+    } else if (placing) {
         if (placing->view) placing->view->Destroy();
         placing.reset();
     }
@@ -142,8 +147,8 @@ void CSceneEditor::ForgetSelection()
 void CSceneEditor::ResetTools()
 {
     if (pathButton) pathButton->SetDisabled(false);
-    mode = ObjectsMode;
     ForgetSelection();
+    mode = ObjectsMode;
 }
 
 void CSceneEditor::CreateResource(const std::string& type)
@@ -169,8 +174,8 @@ void CSceneEditor::CreateResource(const std::string& type)
 void CSceneEditor::OpenSelector(const char* screen)
 {
     CloseSelector();
-    mode = ObjectsMode;
     ForgetSelection();
+    mode = ObjectsMode;
     game::OpenWindow<CEditorSelector>(this, "Selector", screen);
 }
 

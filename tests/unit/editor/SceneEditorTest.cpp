@@ -142,6 +142,16 @@ TEST_F(EditorFixture, PlacedObjectSplitsThePairAndIsSaved)
     EXPECT_STREQ(object.attribute("ox").value(), "1");
     EXPECT_STREQ(object.attribute("angle").value(), "10");
 
+    // Ctrl-click picks it up; Esc puts it back where it stood, a right click throws it away.
+    engine->input.keys[Xal::VK::Control] = 1;
+    Click(51, 0);
+    engine->input.keys[Xal::VK::Control] = 0;
+    EXPECT_EQ(scene.GetMode(), CSceneEditor::MovingMode);
+    EXPECT_TRUE(scene.Level().Objects().empty());
+    Key(Xal::VK::Escape);
+    ASSERT_EQ(scene.Level().Objects().size(), 1u);
+    EXPECT_EQ(scene.Level().Objects()[0].point, 2);
+
     Button("path_button");
     Click(50, 0);
     EXPECT_EQ(scene.SelectedPoint(), 2);
@@ -278,6 +288,31 @@ TEST_F(EditorFixture, ASaveTheDiskRefusesKeepsTheLevel)
     EXPECT_EQ(scene.Level().Points().size(), 3u);
     Key(Xal::VK::F1 + 2);
     EXPECT_EQ(engine->scenes.GetScene("scene_editor"), &scene);
+}
+
+} // namespace
+
+namespace {
+
+// A right click while placing or moving throws the object away; the road stays.
+TEST_F(EditorFixture, ARightClickThrowsTheHeldObjectAway)
+{
+    CSceneEditor& scene = Open();
+    scene.CreateResource("game_resource_food");
+    Click(-50, 30, 1);
+    EXPECT_EQ(scene.GetMode(), CSceneEditor::ObjectsMode);
+    EXPECT_TRUE(scene.Level().Objects().empty());
+    scene.CreateResource("game_resource_food");
+    Click(0, 30);
+    ASSERT_EQ(scene.Level().Objects().size(), 1u);
+    EXPECT_EQ(scene.Level().Objects()[0].point, 1); // at the end of a pair: no new point
+    engine->input.keys[Xal::VK::Control] = 1;
+    Click(0, 0);
+    engine->input.keys[Xal::VK::Control] = 0;
+    ASSERT_EQ(scene.GetMode(), CSceneEditor::MovingMode);
+    Click(80, 0, 1);
+    EXPECT_TRUE(scene.Level().Objects().empty());
+    EXPECT_EQ(scene.Level().Points().size(), 3u);
 }
 
 } // namespace
