@@ -1,5 +1,6 @@
 #include "Game/editor/EditorLevelFile.h"
 #include "Game/editor/SceneEditor.h"
+#include "Game/level/houses/BaseHouseObject.h"
 #include "Game/level/roads/LevelOverride.h"
 #include "tests/support/TempFolder.h"
 #include "tests/unit/level/LevelTestSupport.h"
@@ -313,6 +314,55 @@ TEST_F(EditorFixture, ARightClickThrowsTheHeldObjectAway)
     Click(80, 0, 1);
     EXPECT_TRUE(scene.Level().Objects().empty());
     EXPECT_EQ(scene.Level().Points().size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+// Ctrl-drag in path mode moves a point and the objects standing on it with their offsets.
+TEST_F(EditorFixture, CtrlDragMovesThePointAndItsObjects)
+{
+    CSceneEditor& scene = Open();
+    scene.CreateResource("game_resource_stone");
+    Click(0, 10);
+    Key('S'); // one unit down: the offset from its point
+    Button("path_button");
+    engine->input.keys[Xal::VK::Control] = 1;
+    Mouse(0, 0);
+    editor->OnMouseDown(0);
+    Mouse(30, -40);
+    editor->OnMouseUp(0);
+    engine->input.keys[Xal::VK::Control] = 0;
+    Mouse(60, 60);
+    EXPECT_FLOAT_EQ(scene.Level().Points()[1].position.x, 30.0f);
+    EXPECT_FLOAT_EQ(scene.Level().Points()[1].position.y, -40.0f);
+    const auto& object = scene.Level().Objects()[0];
+    ASSERT_NE(object.view, nullptr);
+    EXPECT_FLOAT_EQ(object.view->GetPosition().x, 30.0f);
+    EXPECT_FLOAT_EQ(object.view->GetPosition().y, -39.0f);
+}
+
+// Page Down steps a house's level and wraps to 0 after its highest.
+TEST_F(EditorFixture, PageDownStepsAHousesLevel)
+{
+    CSceneEditor& scene = Open();
+    scene.CreateResource("game_house_tavern");
+    Click(0, 10);
+    auto* house = dynamic_cast<velkar::CBaseHouseObject*>(scene.Level().Objects()[0].view);
+    ASSERT_NE(house, nullptr);
+    const int highest = house->GetMaxLevel();
+    std::vector<int> levels;
+    for (int i = 0; i <= highest + 1; ++i) {
+        levels.push_back(house->GetLevel());
+        Key(Xal::VK::Next);
+    }
+    std::vector<int> expected;
+    for (int i = 0; i <= highest; ++i) expected.push_back(i);
+    expected.push_back(0);
+    EXPECT_EQ(levels, expected);
+    ASSERT_TRUE(scene.Save());
+    EXPECT_NE(Saved().find("level=\"1\""), std::string::npos) << Saved();
 }
 
 } // namespace
