@@ -2,6 +2,7 @@
 
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
+#include "Game/editor/SceneEditor.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/menu/MenuRegistration.h"
 #include "Game/minigames/frame/MinigameRegistry.h"
@@ -24,8 +25,9 @@ public:
 void RegisterGame(Xal::CEngine& engine)
 {
     engine.scenes.RegisterScene<CSceneVelkar>("scene_game");
+    engine.scenes.RegisterScene<CSceneEditor>("scene_editor");
     game::RegisterMenuScenes(engine);
-    for (const char* scene : {"scene_editor", "scene_comics"})
+    for (const char* scene : {"scene_comics"})
         engine.scenes.RegisterScene(scene, std::make_unique<CSceneNotYetAvailable>());
     for (const char* element : {"game_decor_animals", "game_decor_boats", "game_decor_bush", "game_decor_cat",
                                 "game_decor_river", "game_decor_tree"})

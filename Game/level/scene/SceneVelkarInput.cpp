@@ -83,10 +83,15 @@ void CSceneVelkar::HandleCheatKey(int key)
     case 'U':
         ShowWinWindow();
         break;
-    case Xal::VK::F1 + 2: // F3: the level editor on this level
-        Xal::GetEngine().scenes.CloseScene("scene_game");
-        Xal::GetEngine().scenes.OpenScene("scene_editor");
+    case Xal::VK::F1 + 2: { // F3: the level editor on this level
+        int edited = level;
+        Xal::CSceneManager& scenes = Xal::GetEngine().scenes;
+        scenes.CloseScene("scene_game");
+        scenes.OpenScene("scene_editor");
+        if (Xal::CBaseScene* editor = scenes.GetScene("scene_editor"))
+            editor->DispatchEvent(Xal::Event("load_level", &edited), this);
         break;
+    }
     default:
         break;
     }

@@ -17,6 +17,7 @@
 #include "Game/level/common/LevelParts.h"
 #include "Game/level/orders/LevelServices.h"
 #include "Game/level/objects/PathObjectFactory.h"
+#include "Game/level/roads/LevelOverride.h"
 #include "Game/level/roads/RoadFileReader.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/houses/BaseHouseObject.h"
@@ -25,6 +26,7 @@
 #include "Game/level/objects/DescriptionManager.h"
 
 #include <chrono>
+#include <optional>
 #include <pugixml.hpp>
 
 namespace velkar {
@@ -263,15 +265,21 @@ void CSceneVelkar::LoadRoadFile()
 {
     Xal::CEngine& engine = Xal::GetEngine();
     CreateWorkers();                                              // 1
-    const std::string path = LevelFolder(level) + "/path.xml";    // 2
-    Xal::CXmlDocumentHandle document(path);
-    if (!document.Document() || !document.Document()->first_child()) {
+    std::string path = LevelFolder(level) + "/path.xml";          // 2
+    // A level saved by the editor in the user's data folder comes before the pack's.
+    pugi::xml_document edited;
+    const std::string editedPath = LevelOverridePath(level);
+    const bool overridden = ReadLevelOverride(editedPath, edited);
+    std::optional<Xal::CXmlDocumentHandle> document;
+    if (overridden) path = editedPath;
+    else document.emplace(path);
+    if (!overridden && (!document->Document() || !document->Document()->first_child())) {
         Xal::Info("Level %d cannot be played: its road file %s is missing or unreadable; back to the map", level,
                   path.c_str());
         GoToMap();
         return;
     }
-    const pugi::xml_node root = *document.Document();
+    const pugi::xml_node root = overridden ? edited : *document->Document();
     startupScript = root.child("config").attribute("startup").value();
     ReadRoadGraph(root, path, roads.graph, [&engine](GamePoint& point) { // 3, 4
         if (point.initScript.empty()) return;
