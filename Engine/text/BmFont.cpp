@@ -110,6 +110,9 @@ bool ReadBmFont(const pugi::xml_node& root, const std::string& name, SFont& font
         if (!font.glyphs.empty() && font.glyphs.back().id >= g.id) sorted = false;
         font.glyphs.push_back(g);
     }
+    // A space is laid out by the font's space width, not drawn: its advance is that width.
+    for (const SGlyph& glyph : font.glyphs)
+        if (glyph.id == u' ' && glyph.xadvance > 0) font.spaceWidth = glyph.xadvance;
     font.glyphCount = Attr::Int(chars, "count");
     CheckCount(name, "chars", font.glyphCount, font.glyphs.size());
     font.glyphCount = int(font.glyphs.size());

@@ -343,6 +343,11 @@ TEST(BmFont, ReadsGlyphsKerningsAndReportsBadDescriptions)
     EXPECT_FLOAT_EQ(font.glyphs[0].u0, 8.0f / 64 - 0.5f / 64);
     EXPECT_FLOAT_EQ(font.glyphs[0].v1, 16.0f / 32 + 0.5f / 32);
     EXPECT_EQ(font.Kerning(65, 66), -1);
+    EXPECT_EQ(font.spaceWidth, 8) << "without a space character the width stays as it was";
+    doc.load_string(R"(<font><info size="40"/><common lineHeight="48"/><chars><char id="32" xadvance="17"/></chars></font>)");
+    Xal::SFont spaced;
+    Xal::ReadBmFont(doc.document_element(), "spaced", spaced);
+    EXPECT_EQ(spaced.spaceWidth, 17) << "a large font's space is as wide as its own space character";
     doc.load_string("<notfont/>");
     EXPECT_FALSE(Xal::ReadBmFont(doc.document_element(), "bad", font));
 }
