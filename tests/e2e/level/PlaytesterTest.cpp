@@ -130,22 +130,39 @@ TEST(PlaytesterTrophies, LevelsOneToFiveEarnTheirTrophies)
 
 namespace {
 
+// Plays a level with the playtester in the scratch folder (profiles under its "data"), with a
+// shot at shotFrame ("end" after the last frame) into <name>.png; its report line.
+std::string PlayLevel(const Scratch& scratch, int level, const std::string& name, const std::string& shotFrame,
+                      const std::vector<std::string>& extra)
+{
+    std::vector<std::string> command = {"/usr/bin/env", "XDG_DATA_HOME=" + (scratch.folder / "data").string(), kAutoplay,
+                                        "--run-dir", XAL_RUN_DIR, "--play-level", std::to_string(level), "--shot",
+                                        shotFrame + ":" + (scratch.folder / (name + ".png")).string()};
+    command.insert(command.end(), extra.begin(), extra.end());
+    Process run(command, ".", scratch.folder / (name + ".txt"));
+    EXPECT_EQ(run.Wait(std::chrono::seconds(180)), 0) << run.Output();
+    EXPECT_EQ(run.Output().find("no such file"), std::string::npos) << run.Output();
+    return ReportLine(run.Output());
+}
+
+// How much the first slot of the booster bar (right of centre, above the menu buttons)
+// differs between two shots, summed over its pixels and channels.
+long BoosterSlotDifference(const Image& with, const Image& without)
+{
+    long difference = 0;
+    for (int y = 640; y < 665; ++y)
+        for (int x = 950; x < 975; ++x)
+            for (int c = 0; c < 3; ++c) difference += std::abs(int(with.At(x - 512, y - 384)[c]) - int(without.At(x - 512, y - 384)[c]));
+    return difference;
+}
+
 // Bonuses spent as they come and a worn booster clicked when it is ready win the level
 // sooner than the same player who spends neither; the booster bar shows the worn booster.
 TEST(PlaytesterBoosts, BonusesAndABoosterWinTheLevelFaster)
 {
     Scratch scratch;
-    const auto play = [&](const std::string& name, std::vector<std::string> extra) {
-        std::vector<std::string> command = {kAutoplay, "--run-dir", XAL_RUN_DIR, "--play-level", "5", "--shot",
-                                            "900:" + (scratch.folder / (name + ".png")).string()};
-        command.insert(command.end(), extra.begin(), extra.end());
-        Process run(command, ".", scratch.folder / (name + ".txt"));
-        EXPECT_EQ(run.Wait(std::chrono::seconds(180)), 0) << run.Output();
-        EXPECT_EQ(run.Output().find("no such file"), std::string::npos) << run.Output();
-        return ReportLine(run.Output());
-    };
-    const std::string plain = play("plain", {"--no-boosts"});
-    const std::string boosted = play("boosted", {"--wear", "sandals"});
+    const std::string plain = PlayLevel(scratch, 5, "plain", "900", {"--no-boosts"});
+    const std::string boosted = PlayLevel(scratch, 5, "boosted", "900", {"--wear", "sandals"});
     ASSERT_FALSE(plain.empty());
     ASSERT_FALSE(boosted.empty());
     for (const std::string& report : {plain, boosted}) EXPECT_NE(report.find("\"won\":true"), std::string::npos) << report;
@@ -162,16 +179,8 @@ TEST(PlaytesterBoosts, BonusesAndABoosterWinTheLevelFaster)
     const Image without = ReadPng(scratch.folder / "plain.png");
     const Image with = ReadPng(scratch.folder / "boosted.png");
     ASSERT_EQ(with.width, 1024);
-    long difference = 0;
-    for (int y = 640; y < 665; ++y)
-        for (int x = 950; x < 975; ++x)
-            for (int c = 0; c < 3; ++c) difference += std::abs(int(with.At(x - 512, y - 384)[c]) - int(without.At(x - 512, y - 384)[c]));
-    EXPECT_GT(difference, 25 * 25 * 3 * 30) << "no booster button in the bar";
+    EXPECT_GT(BoosterSlotDifference(with, without), 25 * 25 * 3 * 30) << "no booster button in the bar";
 }
-
-} // namespace
-
-namespace {
 
 // Level 4 lets the playtester pay for the sturdy boots with what no goal wants: it makes them
 // in the craft window and wears them, and the booster bar shows them when the window closes;
@@ -181,18 +190,8 @@ TEST(PlaytesterCraft, MakesAndWearsABoosterThatTheBarThenShows)
     for (const std::string locale : {"en", "ru"}) {
         Scratch scratch;
         const auto data = scratch.folder / "data";
-        const auto play = [&](const std::string& name, std::vector<std::string> extra) {
-            std::vector<std::string> command = {"/usr/bin/env", "XDG_DATA_HOME=" + data.string(), kAutoplay, "--run-dir",
-                                                XAL_RUN_DIR, "--play-level", "4", "--locale", locale, "--shot",
-                                                "end:" + (scratch.folder / (name + ".png")).string()};
-            command.insert(command.end(), extra.begin(), extra.end());
-            Process run(command, ".", scratch.folder / (name + ".txt"));
-            EXPECT_EQ(run.Wait(std::chrono::seconds(180)), 0) << run.Output();
-            EXPECT_EQ(run.Output().find("no such file"), std::string::npos) << run.Output();
-            return ReportLine(run.Output());
-        };
-        const std::string plain = play("plain", {"--no-boosts"});
-        const std::string crafting = play("crafting", {});
+        const std::string plain = PlayLevel(scratch, 4, "plain", "end", {"--locale", locale, "--no-boosts"});
+        const std::string crafting = PlayLevel(scratch, 4, "crafting", "end", {"--locale", locale});
         EXPECT_EQ(Field(plain, "crafted"), 0) << plain;
         EXPECT_GE(Field(crafting, "crafted"), 1) << crafting;
         EXPECT_NE(crafting.find("\"won\":true"), std::string::npos) << crafting;
@@ -202,11 +201,7 @@ TEST(PlaytesterCraft, MakesAndWearsABoosterThatTheBarThenShows)
         const Image without = ReadPng(scratch.folder / "plain.png");
         const Image with = ReadPng(scratch.folder / "crafting.png");
         ASSERT_EQ(with.width, 1024) << locale;
-        long difference = 0;
-        for (int y = 640; y < 665; ++y)
-            for (int x = 950; x < 975; ++x)
-                for (int c = 0; c < 3; ++c)
-                    difference += std::abs(int(with.At(x - 512, y - 384)[c]) - int(without.At(x - 512, y - 384)[c]));
+        const long difference = BoosterSlotDifference(with, without);
         // The recharging button is grey over the grass: a mean change of 15 a channel.
         EXPECT_GT(difference, 25 * 25 * 3 * 15) << locale << ": no booster button in the bar\n" << plain << "\n" << crafting;
     }
