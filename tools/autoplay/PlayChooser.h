@@ -31,6 +31,10 @@ struct SClickTarget {
 std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene, bool useBoosts = true);
 // A bonus of the bar or a booster of the booster bar worth clicking now, if any.
 std::optional<SClickTarget> ReadyBoost(const velkar::CSceneVelkar& scene);
+// A click the running dialog or the shown tutorial step asks for: the dialog to hurry its
+// balloon; in a step, the object inside its click area, else a click to continue, else its
+// close button (and the confirmation's yes).
+std::optional<SClickTarget> DialogOrTutorialClick(velkar::CSceneVelkar& scene);
 // The close button of a trophy or booster announcement open over the level, if any.
 std::optional<SClickTarget> AnnouncementClose(const velkar::CSceneVelkar& scene);
 

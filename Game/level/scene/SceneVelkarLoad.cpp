@@ -22,6 +22,8 @@
 #include "Game/level/common/Sequence.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/objects/DescriptionManager.h"
+#include "Game/meta/dialogs/GameDialog.h"
+#include "Game/meta/tutorial/TutorialWindow.h"
 
 #include <chrono>
 #include <pugixml.hpp>
@@ -148,7 +150,7 @@ void CSceneVelkar::LoadLevel()
     endPoint = -1;
     levelTime = kDefaultLevelTime;
     engine.scripts.RunScript(this, "g_Array = {}");
-    auto tutorialWindow = std::make_unique<Xal::CBaseObject>("TutorialWindow"); // 5 (joins the tree at 15)
+    auto tutorialWindow = std::make_unique<CTutorialWindow>(this); // 5 (joins the tree at 15)
     tutorialWindow->SetDisabled(true);
     tutorial = tutorialWindow.get();
     gameUpdater = AddManager(*this, "GameUpdater");
@@ -190,6 +192,7 @@ void CSceneVelkar::LoadLevel()
     if (Xal::CBaseObject* label = GetChild("start_label", true)) // 15
         for (size_t i = 0; i < label->ChildCount(); ++i) label->ChildAt(i)->SetVisible(false);
     engine.resources->Collect();
+    tutorialWindow->BuildWindow(); // after the managers: level 2's hints watch the counters
     AddChild(std::move(tutorialWindow));
     if (Xal::CBaseObject* craft = GetChild("craft", true)) { // 16
         if (level == 1 || level == 2) craft->SetDisabled(true);
@@ -216,7 +219,14 @@ void CSceneVelkar::BuildManagers()
     boosters->SetLayer(kManagerLayer);
     boosters->InitForLevel(level);
     boosterManager = boosters;
-    scriptHelper = std::make_unique<CGameLuaHelper>(*this);
+    auto* dialog = new CGameDialog();
+    // An intro dialog holds the start label back until its last balloon is gone.
+    dialog->onFinished = [this] {
+        if (paused && !waitingForStart && !levelFinished) ShowStartLabel();
+    };
+    AddChild(dialog);
+    dialog->SetLayer(kDialogLayer);
+    scriptHelper = std::make_unique<CGameLuaHelper>(*this, *dialog, *dynamic_cast<CTutorialWindow*>(tutorial.Get()));
     Xal::CScriptManager& scripts = Xal::GetEngine().scripts;
     scripts.SetGlobal("g_GameTasks", tasks.Get());
     scripts.SetGlobal("g_GameResources", resources.Get());

@@ -13,6 +13,8 @@
 #include "Game/level/common/LevelParts.h"
 #include "Game/level/script/ScriptClasses.h"
 #include "Game/meta/PlayerScript.h"
+#include "Game/meta/dialogs/GameDialog.h"
+#include "Game/meta/tutorial/TutorialWindow.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/common/Sequence.h"
 #include "Game/level/workers/Worker.h"
@@ -21,9 +23,9 @@
 
 namespace velkar {
 
-CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene)
-    : scene(scene), inventory(std::make_unique<CGameInventory>(*scene.GetEconomy())),
-      dialog(std::make_unique<CGameDialog>()), tutorial(std::make_unique<CTutorialWindow>())
+CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene, CGameDialog& dialog, CTutorialWindow& tutorial)
+    : scene(scene), inventory(std::make_unique<CGameInventory>(*scene.GetEconomy())), dialog(&dialog),
+      tutorial(&tutorial)
 {
     if (!Xal::HasEngine()) return;
     Xal::CScriptManager& scripts = Xal::GetEngine().scripts;
@@ -32,8 +34,8 @@ CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene)
     scripts.SetGlobal("g_GameUpdater", scene.GetGameUpdater());
     scripts.SetGlobal("g_GameInventory", inventory.get());
     scripts.SetGlobal("g_BoostersManager", scene.Boosters());
-    scripts.SetGlobal("g_GameDialog", dialog.get());
-    scripts.SetGlobal("g_Tutorial", tutorial.get());
+    scripts.SetGlobal("g_GameDialog", this->dialog);
+    scripts.SetGlobal("g_Tutorial", this->tutorial);
     PublishCurrentPlayer(scripts);
 }
 

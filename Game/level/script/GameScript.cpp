@@ -13,6 +13,8 @@
 #include "Game/level/orders/GameTasks.h"
 #include "Game/level/script/ScriptClasses.h"
 #include "Game/meta/PlayerScript.h"
+#include "Game/meta/dialogs/GameDialog.h"
+#include "Game/meta/tutorial/TutorialWindow.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/houses/ProducingHouses.h"
 #include "Game/level/houses/WorkerHouses.h"

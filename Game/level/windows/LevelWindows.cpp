@@ -7,6 +7,7 @@
 #include "Game/level/windows/PauseWindow.h"
 #include "Game/level/windows/WinWindow.h"
 #include "Game/meta/VelkarPlayer.h"
+#include "Game/meta/dialogs/GameDialog.h"
 
 namespace velkar {
 
@@ -35,6 +36,12 @@ void CLevelWindows::ShowWinWindow(CSceneVelkar& scene)
 void CLevelWindows::OpenPauseMenu(CSceneVelkar& scene) { OpenOnce<CPauseWindow>(scene, CPauseWindow::kName); }
 
 void CLevelWindows::ShowNewBooster(CSceneVelkar&, const std::string& name) { velkar::ShowNewBooster(name); }
+
+bool CLevelWindows::IsDialogRunning(const CSceneVelkar& scene) const
+{
+    const auto* dialog = dynamic_cast<const CGameDialog*>(scene.GetChild("GameDialog", false));
+    return dialog && dialog->IsRunning();
+}
 
 void InstallLevelWindows()
 {

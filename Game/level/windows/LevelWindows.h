@@ -11,6 +11,7 @@ public:
     void ShowWinWindow(CSceneVelkar& scene) override;
     void OpenPauseMenu(CSceneVelkar& scene) override;
     void ShowNewBooster(CSceneVelkar& scene, const std::string& name) override;
+    bool IsDialogRunning(const CSceneVelkar& scene) const override;
 };
 
 // Installs the level windows into LevelParts() and lets profiles announce trophies.
