@@ -63,7 +63,16 @@ Xal::Vector Mouse() { return Xal::HasEngine() ? Xal::GetEngine().input.mouse : X
 
 } // namespace
 
-CTutorialWindow::CTutorialWindow(CSceneVelkar* scene) : CWindowObject("TutorialWindow"), scene(scene) {}
+CTutorialWindow::CTutorialWindow(CSceneVelkar* scene) : CWindowObject("TutorialWindow"), scene(scene)
+{
+    SetVisible(false); // also when the screen file is missing
+}
+
+bool CTutorialWindow::Active() const
+{
+    const Xal::CBaseObject* container = stepContainer;
+    return IsVisible() && !IsDisabled() && container && container->IsVisible();
+}
 
 CTutorialWindow::~CTutorialWindow()
 {
@@ -120,14 +129,15 @@ int CTutorialWindow::NextStepNumber() const
 void CTutorialWindow::ShowStep(int step)
 {
     if (skipped) return;
-    if (!started) {
-        waitingStep = step; // shown once the level starts
-        shownSteps[step] = true;
-        return;
-    }
+    // Asked for counts as shown: the level's own hints ask once, whether or not a step exists.
+    shownSteps[step] = true;
     Xal::CBaseObject* container = GetChild(std::to_string(step), false);
     if (!container) {
-        Xal::Info("Tutorial: there is no step %d in %s; nothing shown", step, kScreen);
+        Xal::Info("Tutorial: hint %d asked for, but %s has no step %d; nothing is shown", step, kScreen, step);
+        return;
+    }
+    if (!started) {
+        waitingStep = step; // shown once the level starts
         return;
     }
     StopArrow();
@@ -136,7 +146,6 @@ void CTutorialWindow::ShowStep(int step)
     stepContainer = container;
     container->SetVisible(true);
     currentStep = step;
-    shownSteps[step] = true;
     arrow = container->GetChild("arrow", true);
     if (arrow) {
         arrow->SetScaleF(kArrowScale, kArrowScale, 1.0f);
@@ -221,7 +230,7 @@ bool CTutorialWindow::Claimed(int baseResult) const
 
 int CTutorialWindow::OnMouseMove()
 {
-    if (!IsVisible() || IsDisabled()) return Xal::InputResult::NotHandled;
+    if (!Active()) return Xal::InputResult::NotHandled;
     const int base = CBaseObject::OnMouseMove();
     if (Claimed(base)) return base;
     return InClickArea(Mouse()) ? Xal::InputResult::NotHandled : Xal::InputResult::Handled;
@@ -229,7 +238,7 @@ int CTutorialWindow::OnMouseMove()
 
 int CTutorialWindow::OnMouseDown(int button)
 {
-    if (!IsVisible() || IsDisabled()) return Xal::InputResult::NotHandled;
+    if (!Active()) return Xal::InputResult::NotHandled;
     const int base = CBaseObject::OnMouseDown(button);
     if (Claimed(base)) return base;
     const Xal::Vector mouse = Mouse();
@@ -238,7 +247,7 @@ int CTutorialWindow::OnMouseDown(int button)
 
 int CTutorialWindow::OnMouseUp(int button)
 {
-    if (!IsVisible() || IsDisabled()) return Xal::InputResult::NotHandled;
+    if (!Active()) return Xal::InputResult::NotHandled;
     const int base = CBaseObject::OnMouseUp(button);
     if (Claimed(base)) return base;
     const Xal::Vector mouse = Mouse();

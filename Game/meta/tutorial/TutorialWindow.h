@@ -64,6 +64,8 @@ private:
     void CheckStep(Xal::CBaseObject& step, int number);
     bool OverMenu(const Xal::Vector& point) const;
     bool Claimed(int baseResult) const;
+    // A step shows and takes input.
+    bool Active() const;
     void OnCraftHint();
     void EnableCraft() const;
 
