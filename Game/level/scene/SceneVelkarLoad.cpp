@@ -171,6 +171,7 @@ void CSceneVelkar::LoadLevel()
         AddChild(fade);
     }
     BuildManagers();                                   // 9
+    tutorialWindow->BuildWindow(); // before the scripts ask for steps; level 2's hints watch the counters
     LoadLevelArt();                                    // 10
     const auto started = std::chrono::steady_clock::now(); // 11
     LoadRoadFile();
@@ -192,7 +193,6 @@ void CSceneVelkar::LoadLevel()
     if (Xal::CBaseObject* label = GetChild("start_label", true)) // 15
         for (size_t i = 0; i < label->ChildCount(); ++i) label->ChildAt(i)->SetVisible(false);
     engine.resources->Collect();
-    tutorialWindow->BuildWindow(); // after the managers: level 2's hints watch the counters
     AddChild(std::move(tutorialWindow));
     if (Xal::CBaseObject* craft = GetChild("craft", true)) { // 16
         if (level == 1 || level == 2) craft->SetDisabled(true);

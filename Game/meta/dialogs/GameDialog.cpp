@@ -71,10 +71,7 @@ float SafeReadingTime(float seconds, const std::string& key)
 CGameDialog::CGameDialog() : CBaseObject("GameDialog")
 {
     SetVisible(false);
-    auto balloonPicture = std::make_unique<Xal::CGraphicsObject>("Balloon");
-    balloon = Attach(*this, std::move(balloonPicture));
-    balloon->SetTexture(kBalloon);
-    balloon->SetVisible(false);
+    // The balloon comes after the picture so that it is drawn over it.
     background = Attach(*this, std::make_unique<Xal::CGraphicsObject>("Background"));
     background->SetScaleF(0.75f, 0.75f, 1.0f);
     border = Attach(*background, std::make_unique<Xal::CGraphicsObject>("Border"));
@@ -87,6 +84,9 @@ CGameDialog::CGameDialog() : CBaseObject("GameDialog")
     rightPerson->SetHotSpot(Xal::HS_UR);
     rightPerson->SetAnchor(Xal::HS_UR);
     rightPerson->SetVisible(false);
+    balloon = Attach(*this, std::make_unique<Xal::CGraphicsObject>("Balloon"));
+    balloon->SetTexture(kBalloon);
+    balloon->SetVisible(false);
     label = Attach(*balloon, std::make_unique<Xal::CLabelObject>("Label"));
     if (Xal::HasEngine()) label->SetFont(kFont, u"");
     label->SetMaxWidth(590.0f);
