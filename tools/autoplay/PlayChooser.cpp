@@ -191,16 +191,26 @@ std::optional<SClickTarget> AnnouncementClose(const CSceneVelkar& scene)
     return std::nullopt;
 }
 
-std::optional<SClickTarget> DialogOrTutorialClick(CSceneVelkar& scene)
+std::optional<SClickTarget> DialogOrTutorialClick(CSceneVelkar& scene, bool& wait)
 {
+    wait = false;
+    const auto Wait = [](bool& flag) {
+        flag = true;
+        return std::optional<SClickTarget>();
+    };
     // A balloon hurries on a click anywhere; one already leaving ignores it.
     if (const auto* dialog = dynamic_cast<const velkar::CGameDialog*>(scene.GetChild("GameDialog", false));
         dialog && dialog->IsVisible())
-        return dialog->IsBusy() ? std::optional(SClickTarget{Xal::Vector(0, 0, 0), "dialog"}) : std::nullopt;
+        return dialog->IsBusy() ? std::optional(SClickTarget{Xal::Vector(0, 0, 0), "dialog"}) : Wait(wait);
     auto* tutorial = dynamic_cast<velkar::CTutorialWindow*>(scene.GetTutorial());
-    if (!tutorial || !tutorial->IsVisible() || tutorial->IsDisabled()) return std::nullopt;
+    if (!tutorial) return std::nullopt;
+    // The first lesson comes just after the start; a player waits for it, and for a step to open.
+    if (tutorial->HasWaitingStep() && !tutorial->IsDisabled() && !tutorial->IsSkipped())
+        return Wait(wait);
+    if (!tutorial->IsVisible() || tutorial->IsDisabled()) return std::nullopt;
     const Xal::CBaseObject* step = tutorial->StepContainer();
     if (!step || !step->IsVisible()) return std::nullopt;
+    if (tutorial->GetScale().x < 0.999f) return Wait(wait);
     if (const Xal::CBaseObject* skip = tutorial->GetChild("Skip", false); skip && skip->IsVisible()) {
         const Xal::CBaseObject* yes = skip->GetChild("yes", true);
         return yes ? std::optional(SClickTarget{PictureCentre(*yes), "tutorial_skip_yes"}) : std::nullopt;
@@ -224,7 +234,9 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
 {
     // A trophy or a booster announced during play waits for its button.
     if (auto close = AnnouncementClose(scene)) return close;
-    if (auto story = DialogOrTutorialClick(scene)) return story;
+    bool wait = false;
+    if (auto story = DialogOrTutorialClick(scene, wait)) return story;
+    if (wait) return std::nullopt;
     if (scene.IsLevelFinished() || scene.IsPaused() != scene.IsWaitingForStart()) return std::nullopt;
     if (const Xal::CBaseObject* overlay = scene.GetChild("overlay", true); overlay && overlay->IsClickable())
         return std::nullopt; // the opening fade still takes the clicks

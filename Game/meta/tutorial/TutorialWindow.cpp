@@ -2,6 +2,7 @@
 
 #include "Engine/actions/CallbackActions.h"
 #include "Engine/actions/MoveActions.h"
+#include "Engine/actions/ServiceActions.h"
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
 #include "Game/level/common/Sequence.h"
@@ -77,6 +78,7 @@ bool CTutorialWindow::Active() const
 CTutorialWindow::~CTutorialWindow()
 {
     if (Xal::CActionQueue* queue = arrowQueue.Get()) queue->Destroy();
+    if (Xal::CActionQueue* queue = delayQueue.Get()) queue->Destroy(); // it calls back into this window
 }
 
 void CTutorialWindow::BuildWindow()
@@ -175,6 +177,18 @@ void CTutorialWindow::OnDisabledChanged()
     // The level scene enables the window when play starts; a step asked for earlier shows then.
     if (IsDisabled() || showing || started) return;
     started = true;
+    Xal::CBaseObject* host = GetParent();
+    if (!waitingStep || !host) return;
+    // After the start label has gone.
+    auto* later = new CSequence("TutorialDelay");
+    later->Then<Xal::CSleepAction>(kFirstStepDelay).Then<Xal::CCallbackAction>(this, &CTutorialWindow::ShowWaitingStep);
+    host->AddChild(later);
+    delayQueue = later;
+}
+
+void CTutorialWindow::ShowWaitingStep()
+{
+    delayQueue = nullptr;
     if (waitingStep) ShowStep(std::exchange(waitingStep, 0));
 }
 
@@ -262,8 +276,10 @@ int CTutorialWindow::OnMouseUp(int button)
 
 int CTutorialWindow::Update()
 {
+    // The level holds through HoldsLevel (clocks, workers, orders); the rest of the tree runs on,
+    // so the start label and the HUD finish their animations under a step.
     CBaseObject::Update();
-    return HoldsLevel() ? Xal::InputResult::Handled : Xal::InputResult::NotHandled;
+    return Xal::InputResult::NotHandled;
 }
 
 bool CTutorialWindow::HoldsLevel() const

@@ -26,6 +26,8 @@ public:
     static constexpr float kArrowScale = 0.85f;
     static constexpr float kArrowReach = 30.0f;
     static constexpr float kArrowSeconds = 0.4f;
+    // A step asked for before the start waits this long after it.
+    static constexpr float kFirstStepDelay = 0.5f;
 
     // scene may be null (the step rules of level 2 and the menu button are then left out).
     explicit CTutorialWindow(CSceneVelkar* scene = nullptr);
@@ -50,6 +52,8 @@ public:
     virtual void SetStep(int step) { currentStep = step; }
     void ShowStep(int step);
     bool IsSkipped() const { return skipped; }
+    // A step asked for before the start that has not shown yet.
+    bool HasWaitingStep() const { return waitingStep != 0; }
     Xal::CBaseObject* StepContainer() const { return stepContainer; }
     // The step a finished step leads to, 0 for none.
     int NextStepNumber() const;
@@ -58,6 +62,7 @@ public:
 
 private:
     void StartArrowBounce();
+    void ShowWaitingStep();
     void StopArrow();
     // The current step is done: on to its next step, or away.
     void Advance();
@@ -82,6 +87,7 @@ private:
     bool skipped = false;
     bool anyClickAdvances = false; // a step that could not be finished otherwise
     Xal::CObjectRef<Xal::CActionQueue> arrowQueue;
+    Xal::CObjectRef<Xal::CActionQueue> delayQueue;
     Xal::Vector arrowHome;
     int craftClicks = 0;
     std::map<int, bool> shownSteps;
