@@ -158,13 +158,8 @@ void CTutorialWindow::ShowStep(int step)
     skipClickArea = container->GetChild("skip_click_container", true);
     clickToContinue = container->GetChild("click_to_continue", true);
     nextStep = container->GetChild("next_step", true);
-    anyClickAdvances = false;
-    if (skipClickArea && !OnScreen(*skipClickArea)) {
-        Xal::Info("Tutorial: step %d's click area lies off the screen; any click moves on instead", step);
-        skipClickArea = nullptr;
-        anyClickAdvances = true;
-    }
-    if (!skipClickArea && !clickToContinue && !container->GetChild("close", true)) anyClickAdvances = true;
+    anyClickAdvances = !skipClickArea && !clickToContinue && !container->GetChild("close", true);
+    areaChecked = false; // once the window has grown to its size
     if (!IsVisible() || IsDisabled()) {
         showing = true;
         Show();
@@ -274,8 +269,20 @@ int CTutorialWindow::OnMouseUp(int button)
     return Xal::InputResult::Handled;
 }
 
+void CTutorialWindow::CheckClickArea()
+{
+    Xal::CBaseObject* area = skipClickArea;
+    if (areaChecked || !area || GetScale().x < 1.0f) return;
+    areaChecked = true;
+    if (OnScreen(*area)) return;
+    Xal::Info("Tutorial: step %d's click area lies off the screen; any click moves on instead", currentStep);
+    skipClickArea = nullptr;
+    anyClickAdvances = true;
+}
+
 int CTutorialWindow::Update()
 {
+    CheckClickArea();
     // The level holds through HoldsLevel (clocks, workers, orders); the rest of the tree runs on,
     // so the start label and the HUD finish their animations under a step.
     CBaseObject::Update();

@@ -62,6 +62,8 @@ public:
 
 private:
     void StartArrowBounce();
+    // An area off the screen cannot be clicked: any click moves on then.
+    void CheckClickArea();
     void ShowWaitingStep();
     void StopArrow();
     // The current step is done: on to its next step, or away.
@@ -86,6 +88,7 @@ private:
     Xal::CObjectRef<Xal::CBaseObject> nextStep;
     bool skipped = false;
     bool anyClickAdvances = false; // a step that could not be finished otherwise
+    bool areaChecked = false;
     Xal::CObjectRef<Xal::CActionQueue> arrowQueue;
     Xal::CObjectRef<Xal::CActionQueue> delayQueue;
     Xal::Vector arrowHome;
