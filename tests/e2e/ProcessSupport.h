@@ -115,6 +115,10 @@ struct Scratch {
     std::filesystem::path folder;
 };
 
+// Input-script lines that hurry the three balloons of level 1's story dialog (frames 10, 20
+// and 30); the start label waits for its click from frame 40 on.
+constexpr const char* kLevelOneStoryClicks = "9 move 0 0\n9 down 0\n10 up 0\n19 down 0\n20 up 0\n29 down 0\n30 up 0\n";
+
 // A run folder in the scratch folder on the built pack, whose edition chooses the language.
 inline std::filesystem::path LocaleRunFolder(const Scratch& scratch, const std::string& locale, const char* pack)
 {

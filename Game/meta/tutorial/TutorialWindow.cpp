@@ -84,6 +84,19 @@ CTutorialWindow::~CTutorialWindow()
 void CTutorialWindow::BuildWindow()
 {
     if (Xal::HasEngine()) LoadFromFile(kScreen);
+    ReadSteps();
+    if (scene && scene->GetLevel() == kCraftLevel) {
+        if (CGameResourcesManager* resources = scene->GetResources()) {
+            const Xal::CLifeSignal& life = LifeSignal();
+            resources->AddWatch(kWoodKind, kWoodNeeded, [this, alive = life.Watch()](int) {
+                if (*alive) OnCraftHint();
+            }, 0);
+        }
+    }
+}
+
+void CTutorialWindow::ReadSteps()
+{
     for (size_t i = 0; i < ChildCount(); ++i) {
         Xal::CBaseObject& step = *ChildAt(i);
         step.SetVisible(false);
@@ -95,14 +108,6 @@ void CTutorialWindow::BuildWindow()
             continue;
         }
         CheckStep(step, number);
-    }
-    if (scene && scene->GetLevel() == kCraftLevel) {
-        if (CGameResourcesManager* resources = scene->GetResources()) {
-            const Xal::CLifeSignal& life = LifeSignal();
-            resources->AddWatch(kWoodKind, kWoodNeeded, [this, alive = life.Watch()](int) {
-                if (*alive) OnCraftHint();
-            }, 0);
-        }
     }
 }
 

@@ -34,6 +34,8 @@ public:
     ~CTutorialWindow() override;
 
     void BuildWindow() override;
+    // Hides the loaded step containers and reports the ones that cannot work.
+    void ReadSteps();
     void DispatchEvent(Xal::Event event, Xal::CBaseObject* sender) override;
     int OnMouseMove() override;
     int OnMouseDown(int button) override;
