@@ -39,12 +39,13 @@ constexpr const char* kSteps = R"(<screen id="window_tutorial">
     <object type="button" id="close" width="40" height="40"/>
   </object>
   <object type="container" id="7"/>
+  <object type="container" id="3"><object type="button" id="close" width="40" height="40"/></object>
 </screen>)";
 
 class TutorialWindowTest : public testing::Test, protected testsupport::LevelFixture {
 protected:
     // Loads a level whose startup script asks for the step; what was printed.
-    std::string Start(int step, bool clickStart = true)
+    std::string Start(int step, bool clickStart = true, int level = 8)
     {
         WriteText(CTutorialWindow::kScreen, kSteps);
         std::string roads = testsupport::kLineRoads;
@@ -52,8 +53,8 @@ protected:
         roads.replace(roads.find(empty), empty.size(),
                       "startup=\"g_GameTasks:AddTask(E_TASK_WOOD, 5)&#10;g_Tutorial:ShowTutorial(" +
                           std::to_string(step) + ")\"");
-        WriteLevel(8, roads);
-        const std::string out = Load(8);
+        WriteLevel(level, roads);
+        const std::string out = Load(level);
         if (clickStart) {
             ClickCatcher();
             Seconds(1.0f);
@@ -167,8 +168,8 @@ TEST_F(TutorialWindowTest, AStepWhoseAreaLiesOffTheScreenSaysSoAndMovesOnWithAny
 
 TEST_F(TutorialWindowTest, AMissingStepShowsNothingAndSaysSo)
 {
-    const std::string out = Start(3);
-    EXPECT_NE(out.find("has no step 3"), std::string::npos) << out;
+    const std::string out = Start(9);
+    EXPECT_NE(out.find("has no step 9"), std::string::npos) << out;
     EXPECT_FALSE(Tutorial().IsVisible());
     EXPECT_FALSE(Tutorial().HoldsLevel());
 }
@@ -187,6 +188,19 @@ TEST_F(TutorialWindowTest, AfterCloseAndConfirmNoLaterStepShows)
     Tutorial().ShowTutorial(2);
     EXPECT_FALSE(Shows(2));
     EXPECT_FALSE(Tutorial().HoldsLevel());
+}
+
+// Level 2 keeps its craft button disabled until the crafting lesson reaches step 5, or the
+// player skips the tutorial.
+TEST_F(TutorialWindowTest, OnLevelTwoTheCraftButtonWaitsForStepFiveOrASkip)
+{
+    Start(3, true, 2);
+    Xal::CBaseObject* craft = scene->GetChild("craft", true);
+    ASSERT_TRUE(Shows(3));
+    EXPECT_TRUE(craft->IsDisabled());
+    Tutorial().DispatchEvent(Xal::Event(Xal::Event::MouseUp), Tutorial().StepContainer()->GetChild("close", true));
+    Tutorial().DispatchEvent(Xal::Event(Xal::Event::WindowConfirmed), Tutorial().GetChild("Skip", false));
+    EXPECT_FALSE(craft->IsDisabled());
 }
 
 TEST_F(TutorialWindowTest, TheArrowBouncesAlongItsAngleAndComesBackWhenTheStepEnds)
