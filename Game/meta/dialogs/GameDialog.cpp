@@ -23,6 +23,10 @@ namespace {
 constexpr const char* kBorder = "images/dialogs/border.png";
 constexpr const char* kBigBorder = "images/dialogs/border_big.png";
 constexpr const char* kBalloon = "images/dialogs/textfield.png";
+constexpr const char* kTail = "images/dialogs/tail.png";
+// The tail sits on the balloon's upper edge, towards the speaker's side.
+constexpr float kTailInset = 40.0f;
+constexpr float kTailTop = -2.0f;
 constexpr const char* kFont = "minion_bold_20_nstroke";
 constexpr const char* kSound = "wave2_show_window";
 constexpr float kBalloonRise = 150.0f;
@@ -87,6 +91,9 @@ CGameDialog::CGameDialog() : CBaseObject("GameDialog")
     balloon = Attach(*this, std::make_unique<Xal::CGraphicsObject>("Balloon"));
     balloon->SetTexture(kBalloon);
     balloon->SetVisible(false);
+    tail = Attach(*balloon, std::make_unique<Xal::CGraphicsObject>("Tail"));
+    tail->SetTexture(kTail);
+    tail->SetHotSpot(Xal::HS_UL);
     label = Attach(*balloon, std::make_unique<Xal::CLabelObject>("Label"));
     if (Xal::HasEngine()) label->SetFont(kFont, u"");
     label->SetMaxWidth(590.0f);
@@ -166,6 +173,10 @@ void CGameDialog::NextPhrase()
     balloon->SetColor(Xal::Color(0, 255, 255, 255));
     balloon->SetPositionF(phrase.left ? -150.0f : 150.0f, 100.0f, 0.0f);
     balloon->SetVisible(true);
+    // Mirrored on the right, so that it points up at the right speaker.
+    tail->SetAnchor(phrase.left ? Xal::HS_UL : Xal::HS_UR);
+    tail->SetPositionF(phrase.left ? kTailInset : -kTailInset, kTailTop, 0.0f);
+    tail->SetScaleF(phrase.left ? 1.0f : -1.0f, 1.0f, 1.0f);
     label->SetText(phrase.text);
     if (Xal::CActionQueue* old = phraseQueue.Get()) old->Destroy();
     auto* queue = new CSequence("PhraseQueue");

@@ -76,6 +76,7 @@ private:
     Xal::CGraphicsObject* leftPerson = nullptr;
     Xal::CGraphicsObject* rightPerson = nullptr;
     Xal::CGraphicsObject* balloon = nullptr;
+    Xal::CGraphicsObject* tail = nullptr;
     Xal::CLabelObject* label = nullptr;
     bool busy = false;
     bool pending = false; // RunDialog's delay is still running
