@@ -16,6 +16,8 @@
 #include "Game/level/houses/BaseHouseObject.h"
 #include "Game/level/windows/NewBoosterWindow.h"
 #include "Game/level/windows/NewTrophyWindow.h"
+#include "Game/meta/dialogs/GameDialog.h"
+#include "Game/meta/tutorial/TutorialWindow.h"
 
 #include <algorithm>
 #include <climits>
@@ -190,10 +192,52 @@ std::optional<SClickTarget> AnnouncementClose(const CSceneVelkar& scene)
     return std::nullopt;
 }
 
+std::optional<SClickTarget> DialogOrTutorialClick(CSceneVelkar& scene, bool& wait)
+{
+    wait = false;
+    const auto Wait = [](bool& flag) {
+        flag = true;
+        return std::optional<SClickTarget>();
+    };
+    // A balloon hurries on a click anywhere; one already leaving ignores it.
+    if (const auto* dialog = dynamic_cast<const velkar::CGameDialog*>(scene.GetChild("GameDialog", false));
+        dialog && dialog->IsVisible())
+        return dialog->IsBusy() ? std::optional(SClickTarget{Xal::Vector(0, 0, 0), "dialog"}) : Wait(wait);
+    auto* tutorial = dynamic_cast<velkar::CTutorialWindow*>(scene.GetTutorial());
+    if (!tutorial) return std::nullopt;
+    // The first lesson comes just after the start; a player waits for it, and for a step to open.
+    if (tutorial->HasWaitingStep() && !tutorial->IsDisabled() && !tutorial->IsSkipped())
+        return Wait(wait);
+    if (!tutorial->IsVisible() || tutorial->IsDisabled()) return std::nullopt;
+    const Xal::CBaseObject* step = tutorial->StepContainer();
+    if (!step || !step->IsVisible()) return std::nullopt;
+    if (tutorial->GetScale().x < 0.999f) return Wait(wait);
+    if (const Xal::CBaseObject* skip = tutorial->GetChild("Skip", false); skip && skip->IsVisible()) {
+        const Xal::CBaseObject* yes = skip->GetChild("yes", true);
+        return yes ? std::optional(SClickTarget{PictureCentre(*yes), "tutorial_skip_yes"}) : std::nullopt;
+    }
+    if (const Xal::CBaseObject* area = step->GetChild("skip_click_container", true)) {
+        // The step lets the game take clicks in its area: the thing it points at.
+        for (CBasePathObject* object : scene.Objects())
+            if (Clickable(*object) && tutorial->InClickArea(PictureCentre(*object)))
+                return SClickTarget{PictureCentre(*object), "tutorial:" + object->GetId()};
+        if (tutorial->InClickArea(PictureCentre(*area))) return SClickTarget{PictureCentre(*area), "tutorial_area"};
+    }
+    if (step->GetChild("click_to_continue", true))
+        if (const Xal::CBaseObject* label = step->GetChild("label", true))
+            return SClickTarget{PictureCentre(*label), "tutorial_continue"};
+    if (const Xal::CBaseObject* close = step->GetChild("close", true))
+        return SClickTarget{PictureCentre(*close), "tutorial_close"};
+    return std::nullopt;
+}
+
 std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
 {
     // A trophy or a booster announced during play waits for its button.
     if (auto close = AnnouncementClose(scene)) return close;
+    bool wait = false;
+    if (auto story = DialogOrTutorialClick(scene, wait)) return story;
+    if (wait) return std::nullopt;
     if (useBoosts)
         if (auto craft = CraftClick(scene)) return craft;
     if (scene.IsLevelFinished() || scene.IsPaused() != scene.IsWaitingForStart()) return std::nullopt;

@@ -31,6 +31,11 @@ struct SClickTarget {
 std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene, bool useBoosts = true);
 // A bonus of the bar or a booster of the booster bar worth clicking now, if any.
 std::optional<SClickTarget> ReadyBoost(const velkar::CSceneVelkar& scene);
+// A click the running dialog or the shown tutorial step asks for: the dialog to hurry its
+// balloon; in a step, the object inside its click area, else a click to continue, else its
+// close button (and the confirmation's yes). wait: nothing to click, but nothing else either
+// (a balloon leaving, a step still opening or due).
+std::optional<SClickTarget> DialogOrTutorialClick(velkar::CSceneVelkar& scene, bool& wait);
 // The close button of a trophy or booster announcement open over the level, if any.
 std::optional<SClickTarget> AnnouncementClose(const velkar::CSceneVelkar& scene);
 

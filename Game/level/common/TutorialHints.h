@@ -10,6 +10,8 @@ public:
     virtual void ShowTutorial(int hint) = 0;
     // Whether the hint has been shown (asked for) in this level.
     virtual bool WasShown(int hint) const = 0;
+    // A hint on screen that holds the level (clocks and workers) until it is read.
+    virtual bool HoldsLevel() const { return false; }
 };
 
 } // namespace velkar

@@ -1,4 +1,5 @@
 #include "Game/level/scene/SceneVelkar.h"
+#include "Game/meta/tutorial/TutorialWindow.h"
 
 #include "Engine/actions/CallbackActions.h"
 #include "Engine/actions/ServiceActions.h"
@@ -58,7 +59,7 @@ ILevelEconomy* CSceneVelkar::GetEconomy() const { return services ? &services->E
 
 IWorkerWorld* CSceneVelkar::GetWorkerWorld() const { return services ? &services->WorkerWorld() : nullptr; }
 
-ITutorialHints* CSceneVelkar::TutorialHints() const { return scriptHelper ? &scriptHelper->Tutorial() : nullptr; }
+ITutorialHints* CSceneVelkar::TutorialHints() const { return dynamic_cast<CTutorialWindow*>(tutorial.Get()); }
 
 bool CSceneVelkar::IsOrdered(const CBasePathObject& object) const { return services && services->IsQueued(object); }
 

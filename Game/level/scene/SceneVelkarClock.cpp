@@ -9,6 +9,7 @@
 #include "Engine/scene/WindowObject.h"
 #include "Engine/text/LabelObject.h"
 #include "Game/level/common/LevelParts.h"
+#include "Game/level/common/TutorialHints.h"
 #include "Game/level/orders/LevelServices.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/common/Sequence.h"
@@ -97,6 +98,7 @@ int CSceneVelkar::Update()
 
 bool CSceneVelkar::IsHeldByWindow() const
 {
+    if (const ITutorialHints* hints = TutorialHints(); hints && hints->HoldsLevel()) return true;
     for (size_t i = 0; i < ChildCount(); ++i) {
         const auto* window = dynamic_cast<const Xal::CWindowObject*>(ChildAt(i));
         if (window && window->IsModal() && window->IsVisible() && !window->IsDestroyed()) return true;

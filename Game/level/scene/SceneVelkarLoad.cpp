@@ -24,6 +24,8 @@
 #include "Game/level/common/Sequence.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/objects/DescriptionManager.h"
+#include "Game/meta/dialogs/GameDialog.h"
+#include "Game/meta/tutorial/TutorialWindow.h"
 
 #include <chrono>
 #include <optional>
@@ -153,7 +155,7 @@ void CSceneVelkar::LoadLevel()
     endPoint = -1;
     levelTime = kDefaultLevelTime;
     engine.scripts.RunScript(this, "g_Array = {}");
-    auto tutorialWindow = std::make_unique<Xal::CBaseObject>("TutorialWindow"); // 5 (joins the tree at 15)
+    auto tutorialWindow = std::make_unique<CTutorialWindow>(this); // 5 (joins the tree at 15)
     tutorialWindow->SetDisabled(true);
     tutorial = tutorialWindow.get();
     gameUpdater = AddManager(*this, "GameUpdater");
@@ -174,6 +176,7 @@ void CSceneVelkar::LoadLevel()
         AddChild(fade);
     }
     BuildManagers();                                   // 9
+    tutorialWindow->BuildWindow(); // before the scripts ask for steps; level 2's hints watch the counters
     LoadLevelArt();                                    // 10
     const auto started = std::chrono::steady_clock::now(); // 11
     LoadRoadFile();
@@ -222,7 +225,14 @@ void CSceneVelkar::BuildManagers()
     boosters->SetLayer(kManagerLayer);
     boosters->InitForLevel(level);
     boosterManager = boosters;
-    scriptHelper = std::make_unique<CGameLuaHelper>(*this);
+    auto* dialog = new CGameDialog();
+    // An intro dialog holds the start label back until its last balloon is gone.
+    dialog->onFinished = [this] {
+        if (paused && !waitingForStart && !levelFinished) ShowStartLabel();
+    };
+    AddChild(dialog);
+    dialog->SetLayer(kDialogLayer);
+    scriptHelper = std::make_unique<CGameLuaHelper>(*this, *dialog, *dynamic_cast<CTutorialWindow*>(tutorial.Get()));
     Xal::CScriptManager& scripts = Xal::GetEngine().scripts;
     scripts.SetGlobal("g_GameTasks", tasks.Get());
     scripts.SetGlobal("g_GameResources", resources.Get());

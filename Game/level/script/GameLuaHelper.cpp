@@ -16,6 +16,8 @@
 #include "Game/meta/PlayerScript.h"
 #include "Game/minigames/frame/MinigameBase.h"
 #include "Game/minigames/frame/MinigameRegistry.h"
+#include "Game/meta/dialogs/GameDialog.h"
+#include "Game/meta/tutorial/TutorialWindow.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/common/Sequence.h"
 #include "Game/level/workers/Worker.h"
@@ -26,9 +28,8 @@
 
 namespace velkar {
 
-CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene)
-    : scene(scene),
-      dialog(std::make_unique<CGameDialog>()), tutorial(std::make_unique<CTutorialWindow>())
+CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene, CGameDialog& dialog, CTutorialWindow& tutorial)
+    : scene(scene), dialog(&dialog), tutorial(&tutorial)
 {
     if (!Xal::HasEngine()) return;
     Xal::CScriptManager& scripts = Xal::GetEngine().scripts;
@@ -37,8 +38,8 @@ CGameLuaHelper::CGameLuaHelper(CSceneVelkar& scene)
     scripts.SetGlobal("g_GameUpdater", scene.GetGameUpdater());
     scripts.SetGlobal("g_GameInventory", scene.Inventory());
     scripts.SetGlobal("g_BoostersManager", scene.Boosters());
-    scripts.SetGlobal("g_GameDialog", dialog.get());
-    scripts.SetGlobal("g_Tutorial", tutorial.get());
+    scripts.SetGlobal("g_GameDialog", this->dialog);
+    scripts.SetGlobal("g_Tutorial", this->tutorial);
     PublishCurrentPlayer(scripts);
 }
 

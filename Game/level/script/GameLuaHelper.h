@@ -38,7 +38,8 @@ class CGameLuaHelper {
 public:
     // Registers the game's script classes once per script state, then sets the globals of
     // this level ("g_GameHelper", "g_GameUpdater").
-    explicit CGameLuaHelper(CSceneVelkar& scene);
+    // The scene has made its dialog and tutorial window already.
+    CGameLuaHelper(CSceneVelkar& scene, CGameDialog& dialog, CTutorialWindow& tutorial);
     ~CGameLuaHelper();
 
     // Casts of objects that scripts find as plain base objects; an object of another class
@@ -83,6 +84,8 @@ public:
 
     // "g_Tutorial", which game objects also ask for hints.
     CTutorialWindow& Tutorial() const { return *tutorial; }
+    // "g_GameDialog".
+    CGameDialog& Dialog() const { return *dialog; }
 
     // A reload replaces the helper; scripts that kept the old one are told it is gone.
     const Xal::CLifeSignal& LifeSignal() const { return lifeSignal; }
@@ -92,8 +95,9 @@ private:
     Xal::CLifeSignal lifeSignal;
     std::map<std::string, CGuardian*> guardians; // children of "sortable"
     // The script objects of parts that are not built yet.
-    std::unique_ptr<CGameDialog> dialog;
-    std::unique_ptr<CTutorialWindow> tutorial;
+    // Both live in the level scene's tree as long as the level does.
+    CGameDialog* dialog = nullptr;
+    CTutorialWindow* tutorial = nullptr;
     int minigameBoard = 1;
 };
 

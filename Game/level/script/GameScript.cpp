@@ -15,6 +15,8 @@
 #include "Game/level/script/ScriptClasses.h"
 #include "Game/meta/PlayerScript.h"
 #include "Game/minigames/frame/MinigameBase.h"
+#include "Game/meta/dialogs/GameDialog.h"
+#include "Game/meta/tutorial/TutorialWindow.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/houses/ProducingHouses.h"
 #include "Game/level/houses/WorkerHouses.h"

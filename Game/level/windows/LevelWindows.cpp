@@ -8,6 +8,7 @@
 #include "Game/level/windows/WinWindow.h"
 #include "Game/meta/VelkarPlayer.h"
 #include "Game/meta/craft/CraftWindow.h"
+#include "Game/meta/dialogs/GameDialog.h"
 
 namespace velkar {
 
@@ -53,6 +54,12 @@ void CLevelWindows::ShowNewCraft(CSceneVelkar& scene, int profession)
         window->ShowProfession(profession, false);
         window->PlayAppear(profession);
     }
+}
+
+bool CLevelWindows::IsDialogRunning(const CSceneVelkar& scene) const
+{
+    const auto* dialog = dynamic_cast<const CGameDialog*>(scene.GetChild("GameDialog", false));
+    return dialog && dialog->IsRunning();
 }
 
 void InstallLevelWindows()

@@ -14,6 +14,7 @@ public:
     void OpenCraftWindow(CSceneVelkar& scene) override;
     void OpenCharacterPage(CSceneVelkar& scene) override;
     void ShowNewCraft(CSceneVelkar& scene, int profession) override;
+    bool IsDialogRunning(const CSceneVelkar& scene) const override;
 };
 
 // Installs the level windows into LevelParts() and lets profiles announce trophies.

@@ -30,10 +30,15 @@ TEST(LevelScene, LevelOneStartsOnAClickAndItsClockCounts)
 {
     Scratch scratch;
     const auto input = scratch.folder / "input.txt";
-    std::ofstream(input) << "39 move 0 120\n40 down 0\n41 up 0\n";
-    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "260", "--scene", "scene_game", "--event",
-                 "load_level:1", "--script", input.string(), "--shot", "30:" + (scratch.folder / "waiting.png").string(),
-                 "--shot", "259:" + (scratch.folder / "playing.png").string(), "--state",
+    // Past the story's balloons, the start; then the first lesson: the cannon ball, and two
+    // clicks to read on.
+    std::ofstream(input) << testsupport::kLevelOneStoryClicks
+                         << "59 move 0 120\n60 down 0\n61 up 0\n"
+                            "109 move 52 46\n110 down 0\n111 up 0\n"
+                            "119 move -300 100\n120 down 0\n121 up 0\n129 down 0\n130 up 0\n";
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "320", "--scene", "scene_game", "--event",
+                 "load_level:1", "--script", input.string(), "--shot", "58:" + (scratch.folder / "waiting.png").string(),
+                 "--shot", "319:" + (scratch.folder / "playing.png").string(), "--state",
                  (scratch.folder / "state.json").string()},
                 ".", scratch.folder / "out.txt");
     ASSERT_EQ(run.Wait(), 0) << run.Output();
@@ -41,7 +46,7 @@ TEST(LevelScene, LevelOneStartsOnAClickAndItsClockCounts)
     EXPECT_NE(out.find("Info: After load path - time: "), std::string::npos) << out;
     EXPECT_EQ(out.find("no such file"), std::string::npos) << out;
 
-    // 218 frames of 0.016 s since the click.
+    // Frames of 0.016 s since the click, less those the lesson held the level: 3.5 s.
     const std::string state = testsupport::ReadText(scratch.folder / "state.json");
     EXPECT_EQ(TextOf(state, "level_time_label"), "00:03") << state.substr(0, 2000);
     EXPECT_EQ(TextOf(state, "level_label"), "Level 1");

@@ -34,13 +34,14 @@ TEST(LevelWindows, WinningLevelOneShowsThreeStarsAndSavesThem)
 {
     Scratch scratch;
     const auto input = scratch.folder / "input.txt";
-    // The click that starts the level; the win reported at load follows half a second later.
-    std::ofstream(input) << "39 move 0 120\n40 down 0\n41 up 0\n";
+    // Three clicks hurry the story's balloons, then the click that starts the level; the win
+    // reported at load follows half a second later.
+    std::ofstream(input) << testsupport::kLevelOneStoryClicks << "59 move 0 120\n60 down 0\n61 up 0\n";
     const auto early = scratch.folder / "win_early.png";
     const auto shot = scratch.folder / "win_window.png";
-    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "320", "--scene", "scene_game", "--event",
-                 "load_level:1", "--event", "debug_win", "--script", input.string(), "--shot", "120:" + early.string(), "--shot",
-                 "319:" + shot.string(), "--state", (scratch.folder / "state.json").string()},
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "340", "--scene", "scene_game", "--event",
+                 "load_level:1", "--event", "debug_win", "--script", input.string(), "--shot", "140:" + early.string(), "--shot",
+                 "339:" + shot.string(), "--state", (scratch.folder / "state.json").string()},
                 ".", scratch.folder / "out.txt");
     ASSERT_EQ(run.Wait(), 0) << run.Output();
     EXPECT_EQ(run.Output().find("no such file"), std::string::npos) << run.Output();
@@ -75,11 +76,13 @@ TEST(LevelWindows, TheMenuButtonOpensThePauseWindow)
 {
     Scratch scratch;
     const auto input = scratch.folder / "input.txt";
-    // Start the level, then press the menu button in the lower right corner.
-    std::ofstream(input) << "39 move 0 120\n40 down 0\n41 up 0\n80 move 468 338\n81 down 0\n82 up 0\n";
+    // Past the story, start the level, then press the menu button in the lower right corner
+    // (the first lesson lets it through).
+    std::ofstream(input) << testsupport::kLevelOneStoryClicks
+                         << "59 move 0 120\n60 down 0\n61 up 0\n120 move 468 338\n121 down 0\n122 up 0\n";
     const auto shot = scratch.folder / "pause_window.png";
-    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "130", "--scene", "scene_game", "--event",
-                 "load_level:1", "--script", input.string(), "--shot", "129:" + shot.string(), "--state",
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "170", "--scene", "scene_game", "--event",
+                 "load_level:1", "--script", input.string(), "--shot", "169:" + shot.string(), "--state",
                  (scratch.folder / "state.json").string()},
                 ".", scratch.folder / "out.txt");
     ASSERT_EQ(run.Wait(), 0) << run.Output();

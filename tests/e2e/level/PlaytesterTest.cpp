@@ -33,6 +33,7 @@ struct SPlayCase {
     int level;
     int minClicks;     // the orders the level cannot be won with fewer of
     const char* state; // a pattern the end state must hold ("" for none)
+    int startFrame;    // the start label waits for its click (after the story dialog)
 };
 
 class Playtester : public testing::TestWithParam<SPlayCase> {};
@@ -45,10 +46,10 @@ TEST_P(Playtester, WinsTheLevelByClicksAlone)
     const SPlayCase& c = GetParam();
     const std::string level = std::to_string(c.level);
     Scratch scratch;
-    // Frame 28: the opening fade is over and the start label waits for the click.
+    // The opening fade and the story dialog are over, and the start label waits for the click.
     const auto start = scratch.folder / "start.png";
     const auto won = scratch.folder / "won.png";
-    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--play-level", level, "--shot", "28:" + start.string(), "--shot",
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--play-level", level, "--shot", std::to_string(c.startFrame) + ":" + start.string(), "--shot",
                  "end:" + won.string(), "--state", (scratch.folder / "state.json").string()},
                 ".", scratch.folder / "out.txt");
     ASSERT_EQ(run.Wait(std::chrono::seconds(180)), 0) << run.Output();
@@ -93,15 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Clearing roads: every obstacle of the goal took one order. The wood pile keeps the
         // scale of its road file entry; its picture alone is drawn smaller.
-        SPlayCase{1, 3, R"("id":"Wood1"[^{}]*"sx":1,)"},
+        SPlayCase{1, 3, R"("id":"Wood1"[^{}]*"sx":1,)", 45},
         // Collecting resources: two piles of wood and one of food.
-        SPlayCase{2, 3, ""},
+        SPlayCase{2, 3, "", 36},
         // Repairing a house: food and stone first, then the sawmill.
-        SPlayCase{3, 3, ""},
+        SPlayCase{3, 3, "", 36},
         // Upgrading the main house: stone for it, the upgrade, six obstacles.
-        SPlayCase{4, 8, ""},
+        SPlayCase{4, 8, "", 28},
         // Producing and spending: wood for the bakery, the bakery, then its bread.
-        SPlayCase{5, 4, ""}),
+        SPlayCase{5, 4, "", 36}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // Levels 1 to 5 played in a row by one profile earn what they must: the first level won, with

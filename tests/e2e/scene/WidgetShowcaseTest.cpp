@@ -25,19 +25,9 @@ std::string Field(const std::string& state, const std::string& id, const std::st
     return std::regex_search(state, match, pattern) ? match[1].str() : std::string("<none>");
 }
 
-// A run folder on the built pack whose edition chooses the language.
 fs::path RunFolder(const Scratch& scratch, const std::string& locale)
 {
-    const fs::path run = scratch.folder / ("run_" + locale);
-    const fs::path edition = run / "Resources/xml/editions/lang";
-    fs::create_directories(edition);
-    fs::create_symlink(fs::path(XAL_RUN_DIR) / "game.pack", run / "game.pack");
-    std::ofstream(run / "Resources/edition.xml") << R"(<edition><element id="edition" type="string" value="lang"/></edition>)";
-    std::ofstream(edition / "resources_map.xml")
-        << R"(<resources><resource path="xml/config.xml" real_path="xml/editions/lang/config.xml"/></resources>)";
-    std::ofstream(edition / "config.xml") << "<config><element id=\"locale\" type=\"string\" value=\"" << locale
-                                          << "\"/></config>";
-    return run;
+    return testsupport::LocaleRunFolder(scratch, locale, XAL_RUN_DIR);
 }
 
 TEST(WidgetShowcase, ScriptedInputDragsTypesTicksClicksAndScrollsInBothLanguages)

@@ -1,4 +1,5 @@
 #include "Game/level/script/GameLuaHelper.h"
+#include "Game/meta/tutorial/TutorialWindow.h"
 #include "Game/level/orders/LevelServices.h"
 #include "Game/level/script/ScriptClasses.h"
 #include "Game/level/workers/Worker.h"

@@ -335,12 +335,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "g_BoostersManager:ActivateBooster('ring') g_BoostersManager:WearBooster('')\n"
                     "g_BoostersManager:ShowNewBooster('ring') g_BoostersManager:UnwearBooster('x\\0y')",
                     "WearBooster(\"\"): xml/config/boosters.xml lists no such booster; nothing changes"},
-        SScriptCase{"DialogAcceptsEveryCall",
+        SScriptCase{"DialogSaysWhichPictureIsMissing",
                     "g_GameDialog:ClearDialog() g_GameDialog:AddPhrase('hello', true, 2.5)\n"
                     "g_GameDialog:SetBackground('images/x.png') g_GameDialog:SetLeftPerson('a.png', SLB.Vector(1, 2, 0))\n"
                     "g_GameDialog:SetRightPerson('b.png', SLB.Vector()) g_GameDialog:SetImagePos(3, 4) g_GameDialog:RunDialog(0.5)",
-                    "phrase \"hello\""},
-        SScriptCase{"TutorialAcceptsHints", "g_Tutorial:ShowTutorial(12)", "hint 12"},
+                    "the left speaker's picture a.png is missing"},
+        SScriptCase{"TutorialSaysAStepIsMissing", "g_Tutorial:ShowTutorial(12)", "has no step 12"},
         SScriptCase{"UnknownMinigameIsNil", "assert(g_GameHelper:CreateMinigame('minigame_chess', nil) == nil)",
                     "no minigame \"minigame_chess\""},
         SScriptCase{"GuardianPointsWithTwoOrThreeArguments",
