@@ -290,19 +290,22 @@ def river():
             '<filter id="n" x="0" y="0" width="100%" height="100%"><feTurbulence type="fractalNoise" baseFrequency="0.02 0.12" '
             'numOctaves="3" seed="4" result="t"/><feColorMatrix in="t" type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1.2 -0.55"/>'
             '<feComposite in2="SourceGraphic" operator="in"/></filter>')
-    w, h = 512, 128
-    bank = f"M0 10 Q128 0 256 8 T512 6 V122 Q384 128 256 120 T0 118 Z"
-    water = path(bank, "url(#w)", "#2f5f80", 3) + path(bank, "#ffffff", None, 0, ' filter="url(#n)" opacity="0.35"')
-    for i in range(9):
-        x = 20 + i * 56
-        water += path(f"M{x} {30 + (i * 37) % 70} q10 -4 20 0", "none", "#cfe6f4", 2, ' opacity="0.7"')
-    write("art/images/elements/decor/river/water.svg", water, w, h, defs)
-    ice = path(bank, "url(#i)", "#8aa6c0", 3) + path(bank, "#ffffff", None, 0, ' filter="url(#n)" opacity="0.5"')
-    for x0, y0, x1, y1 in ((40, 30, 120, 70), (120, 70, 150, 110), (300, 20, 360, 60), (360, 60, 430, 50), (230, 90, 280, 60)):
-        ice += path(f"M{x0} {y0} L{x1} {y1}", "none", "#7a98b4", 1.6, ' opacity="0.8"')
-    for x in range(30, 500, 70):
-        ice += ellipse(x, 14 + (x * 3) % 9, 22, 5, "#ffffff", None, 0, ' opacity="0.85"')
-    write("art/images/elements/decor/river/ice.svg", ice, w, h, defs)
+    # Drawn at the size a level shows them, so that the caustics' pattern keeps its shape.
+    for name, w, h in (("water", 1080, 52), ("ice", 1080, 40)):
+        bank = f"M0 6 Q{w / 4} 0 {w / 2} 5 T{w} 4 V{h - 5} Q{w * 3 / 4} {h} {w / 2} {h - 6} T0 {h - 4} Z"
+        if name == "water":
+            out = path(bank, "url(#w)", "#2f5f80", 2.4) + path(bank, "#ffffff", None, 0, ' filter="url(#n)" opacity="0.35"')
+            for i in range(18):
+                x = 24 + i * 60
+                out += path(f"M{x} {12 + (i * 37) % (h - 24)} q10 -3 20 0", "none", "#cfe6f4", 2, ' opacity="0.7"')
+        else:
+            out = path(bank, "url(#i)", "#8aa6c0", 2.4) + path(bank, "#ffffff", None, 0, ' filter="url(#n)" opacity="0.5"')
+            for i in range(12):
+                x0 = 40 + i * 88
+                out += path(f"M{x0} {8 + (i * 13) % 20} l{30 + (i * 17) % 40} {10 + (i * 7) % 14} l20 -6", "none", "#7a98b4", 1.4, ' opacity="0.8"')
+            for x in range(30, w, 70):
+                out += ellipse(x, 7 + (x * 3) % 5, 22, 3.5, "#ffffff", None, 0, ' opacity="0.85"')
+        write(f"art/images/elements/decor/river/{name}.svg", out, w, h, defs)
 
 
 def caustics():
