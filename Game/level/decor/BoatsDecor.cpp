@@ -1,6 +1,7 @@
 #include "Game/level/decor/BoatsDecor.h"
 
 #include "Engine/scene/Clip.h"
+#include "Game/level/scene/SceneVelkar.h"
 
 #include <memory>
 
@@ -11,7 +12,8 @@ CBoatsDecor::CBoatsDecor(std::string objectName) : CBaseObject(std::move(objectN
     auto idle = std::make_unique<Xal::CClip>("Idle");
     clip = idle.get();
     AddChild(std::move(idle));
-    clip->Load(kClipFile, "Idle");
+    const CSceneVelkar* scene = CSceneVelkar::Current();
+    clip->Load(scene && scene->GetClimate() == "winter" ? kWinterClipFile : kClipFile, "Idle");
     clip->Play(true);
 }
 

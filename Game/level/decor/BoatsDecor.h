@@ -10,11 +10,13 @@ class CClip;
 
 namespace velkar {
 
-// Boats rocking on a level's water: the clip "Idle" of "animations/boats.xml", placed where
-// the decor stands and played as the clip file says.
+// Boats rocking on a level's water: the clip "Idle" of "animations/boats.xml" (frozen in,
+// "animations/boats_winter.xml", on a winter level), placed where the decor stands and played
+// as the clip file says.
 class CBoatsDecor : public Xal::CBaseObject {
 public:
     static constexpr const char* kClipFile = "animations/boats.xml";
+    static constexpr const char* kWinterClipFile = "animations/boats_winter.xml";
 
     explicit CBoatsDecor(std::string name = "UnnamedObject");
 

@@ -271,14 +271,20 @@ def plants():
             write(f"art/images/elements/decor/tree/{kind}/{name}.svg", tree(kind, winter), 140, 190)
 
 
-def boat(colour, sail):
-    out = path("M10 40 Q50 62 94 40 L86 54 Q50 66 18 54 z", colour, INK, 2.2)
+def boat(colour, sail, winter=False):
+    out = ellipse(52, 52, 48, 8, "#f4f8ff", "#a9c8de", 1.4) if winter else ""
+    out += path("M10 40 Q50 62 94 40 L86 54 Q50 66 18 54 z", colour, INK, 2.2)
     out += path("M14 42 Q50 58 90 42", "none", "#f1e3c0", 2, ' opacity="0.6"')
     if sail:
         out += path("M52 44 V6", "none", "#6b4226", 3)
         out += path("M54 8 Q78 22 80 40 H54 z", "#f1e3c0", INK, 1.8)
     else:
         out += path("M30 44 L74 30", "none", "#8f5a32", 3) + ellipse(66, 40, 8, 3, "#6b4226", INK, 1.4)
+    if winter:  # frozen in for the winter, snow along the gunwale and in the hull
+        out += path("M12 41 Q50 56 92 41 Q50 50 12 41 z", "#ffffff", "#b8c8da", 1.2)
+        out += ellipse(50, 46, 26, 4, "#ffffff", None)
+        if sail:
+            out += path("M54 8 Q62 10 66 16", "none", "#ffffff", 3)
     return out
 
 
@@ -315,9 +321,9 @@ def caustics():
     for n in range(32):
         a = 2 * math.pi * n / 32
         body = ""
-        for k, (freq, amp, speed) in enumerate(((1, 10, 1), (2, 6, -1), (1, 14, 2), (3, 4, 1))):
-            for row in range(3):
-                y0 = (row + k * 0.27) * size / 3
+        for k, (freq, amp, speed) in enumerate(((1, 12, 1), (2, 8, -1))):
+            for row in range(2):
+                y0 = (row + k * 0.5) * size / 2
                 pts = []
                 for i in range(0, 33):
                     x = i * size / 32
@@ -325,8 +331,8 @@ def caustics():
                     pts.append((x, y))
                 d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts)
                 for dy in (-size, 0, size):
-                    body += path(d, "none", "#ffffff", 2.6, f' transform="translate(0 {dy})" opacity="0.8"')
-                    body += path(d, "none", "#ffffff", 2.2, f' transform="rotate(90 {size / 2} {size / 2}) translate(0 {dy})" opacity="0.55"')
+                    body += path(d, "none", "#ffffff", 2.2, f' transform="translate(0 {dy})" opacity="0.7"')
+                    body += path(d, "none", "#ffffff", 1.8, f' transform="rotate(90 {size / 2} {size / 2}) translate(0 {dy})" opacity="0.45"')
         blur = '<filter id="b" x="0" y="0" width="100%" height="100%"><feGaussianBlur stdDeviation="1.4"/></filter>'
         write(f"art/images/effects/caustics_blur/{n}.svg", f'  <g filter="url(#b)">\n{body}  </g>\n', size, size, blur)
 
@@ -368,6 +374,8 @@ def main():
     plants()
     write("art/images/elements/decor/boats/boat_red.svg", boat("#b04a32", True), 104, 70)
     write("art/images/elements/decor/boats/boat_blue.svg", boat("#3f6f9a", False), 104, 70)
+    write("art/images/elements/decor/boats/boat_red_winter.svg", boat("#b04a32", True, True), 104, 70)
+    write("art/images/elements/decor/boats/boat_blue_winter.svg", boat("#3f6f9a", False, True), 104, 70)
     river()
     caustics()
     cat_pictures()
