@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Paints the level decor's pictures as SVG sources under data/ (the data build draws them):
-the frames of every hidden animal, bushes and trees in summer and winter, the boats, the
-river's water and ice, the caustics' 32 tileable frames and the cat's video pictures.
+the frames of every hidden animal, bushes and trees in summer and winter and the boats (one
+atlas, "decor", so that a level's plants are drawn together), the river's water and ice, the
+caustics' 32 tileable frames and the cat's video pictures.
 
     decor_art.py            writes every source again (the same bytes for the same script)
 """
@@ -267,8 +268,8 @@ def plants():
     for kind in range(3):
         for winter in (False, True):
             name = "winter" if winter else "base"
-            write(f"art/images/elements/decor/bush/{kind}/{name}.svg", bush(kind, winter), 128, 104)
-            write(f"art/images/elements/decor/tree/{kind}/{name}.svg", tree(kind, winter), 140, 190)
+            write(f"atlases/decor/images/elements/decor/bush/{kind}/{name}.svg", bush(kind, winter), 128, 104)
+            write(f"atlases/decor/images/elements/decor/tree/{kind}/{name}.svg", tree(kind, winter), 140, 190)
 
 
 def boat(colour, sail, winter=False):
@@ -372,10 +373,10 @@ def cat_pictures():
 def main():
     animals()
     plants()
-    write("art/images/elements/decor/boats/boat_red.svg", boat("#b04a32", True), 104, 70)
-    write("art/images/elements/decor/boats/boat_blue.svg", boat("#3f6f9a", False), 104, 70)
-    write("art/images/elements/decor/boats/boat_red_winter.svg", boat("#b04a32", True, True), 104, 70)
-    write("art/images/elements/decor/boats/boat_blue_winter.svg", boat("#3f6f9a", False, True), 104, 70)
+    write("atlases/decor/images/elements/decor/boats/boat_red.svg", boat("#b04a32", True), 104, 70)
+    write("atlases/decor/images/elements/decor/boats/boat_blue.svg", boat("#3f6f9a", False), 104, 70)
+    write("atlases/decor/images/elements/decor/boats/boat_red_winter.svg", boat("#b04a32", True, True), 104, 70)
+    write("atlases/decor/images/elements/decor/boats/boat_blue_winter.svg", boat("#3f6f9a", False, True), 104, 70)
     river()
     caustics()
     cat_pictures()
