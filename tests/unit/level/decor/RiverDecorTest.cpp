@@ -3,12 +3,11 @@
 #include "Engine/render/TextureResource.h"
 #include "Engine/scene/AnimatedObject.h"
 #include "Engine/scene/GraphicsObject.h"
-#include "Game/level/decor/DecorRegistration.h"
 #include "tests/unit/level/LevelTestSupport.h"
+#include "tests/unit/level/decor/DecorTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
-#include <pugixml.hpp>
 
 namespace {
 
@@ -19,22 +18,12 @@ class RiverDecorTest : public testing::Test, protected testsupport::LevelFixture
 protected:
     RiverDecorTest()
     {
-        velkar::RegisterDecorTypes(engine->guiCreators);
         WriteImage("images/water.png", 96, 36);
         WriteImage("images/effects/caustics_blur/0.png", 64, 64);
     }
     CRiverDecor& Place(const std::string& attributes, std::string* printed = nullptr)
     {
-        pugi::xml_document document;
-        document.load_string(("<object type=\"game_decor_river\" " + attributes + "/>").c_str());
-        auto made = engine->guiCreators.CreateObject("game_decor_river");
-        auto* river = dynamic_cast<CRiverDecor*>(made.get());
-        testing::internal::CaptureStdout();
-        river->LoadFromXML(document.first_child(), nullptr);
-        const std::string out = testing::internal::GetCapturedStdout();
-        if (printed) *printed = out;
-        engine->scenes.Root().AddChild(std::move(made));
-        return *river;
+        return *testsupport::LoadDecor<CRiverDecor>(*engine, "<object type=\"game_decor_river\" " + attributes + "/>", printed);
     }
 };
 

@@ -1,11 +1,10 @@
 #include "Game/level/decor/SwayingPlant.h"
 
-#include "Game/level/decor/DecorRegistration.h"
 #include "tests/unit/level/LevelTestSupport.h"
+#include "tests/unit/level/decor/DecorTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
-#include <pugixml.hpp>
 
 namespace {
 
@@ -13,21 +12,11 @@ using velkar::CSwayingPlant;
 
 class SwayingPlantTest : public testing::Test, protected testsupport::LevelFixture {
 protected:
+    // The winter level loads its plants through the registry.
     SwayingPlantTest() { velkar::RegisterDecorTypes(engine->guiCreators); }
-
-    // A plant read from a screen element, on the scene root; what the loading printed.
     CSwayingPlant& Place(const std::string& element, std::string* printed = nullptr)
     {
-        pugi::xml_document document;
-        document.load_string(element.c_str());
-        auto made = engine->guiCreators.CreateObject(document.first_child().attribute("type").value());
-        auto* plant = dynamic_cast<CSwayingPlant*>(made.get());
-        testing::internal::CaptureStdout();
-        plant->LoadFromXML(document.first_child(), nullptr);
-        const std::string out = testing::internal::GetCapturedStdout();
-        if (printed) *printed = out;
-        engine->scenes.Root().AddChild(std::move(made));
-        return *plant;
+        return *testsupport::LoadDecor<CSwayingPlant>(*engine, element, printed);
     }
 };
 
