@@ -112,6 +112,7 @@ void CAnimalDecor::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)
 
 void CAnimalDecor::Greet()
 {
+    if (!stay || !hello) return;
     stay->SetVisible(false);
     stay->SetHovered(false);
     hello->SetVisible(true);

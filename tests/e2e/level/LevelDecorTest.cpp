@@ -84,4 +84,56 @@ INSTANTIATE_TEST_SUITE_P(SummerAndWinter, LevelDecor,
                              return "Level" + std::to_string(info.param.level);
                          });
 
+struct SAnimalCase {
+    int level;
+    const char* id;
+    int x, y; // the animal's place in the level's art file
+};
+
+// Whether the child of the decor object shows, from the state dump's tree.
+bool ChildShown(const std::string& state, const std::string& decor, const std::string& child)
+{
+    const size_t at = state.find("\"id\":\"" + decor + "\"");
+    const size_t part = at == std::string::npos ? at : state.find("\"id\":\"" + child + "\"", at);
+    const size_t flag = part == std::string::npos ? part : state.find("\"visible\":", part);
+    return flag != std::string::npos && state.compare(flag + 10, 4, "true") == 0;
+}
+
+class HiddenAnimal : public testing::TestWithParam<SAnimalCase> {};
+
+// The player finds every hidden animal of levels 1-5: the mouse comes over it and a click
+// makes it greet.
+TEST_P(HiddenAnimal, GreetsWhenThePlayerClicksIt)
+{
+    const SAnimalCase& c = GetParam();
+    Scratch scratch;
+    const auto input = scratch.folder / "input.txt";
+    std::ofstream(input) << "39 move 0 120\n40 down 0\n41 up 0\n" << "59 move " << c.x << " " << c.y - 4 << "\n60 move " << c.x
+                         << " " << c.y - 5 << "\n61 down 0\n62 up 0\n63 move -300 370\n";
+    const auto state = scratch.folder / "state.json";
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "66", "--scene", "scene_game", "--event",
+                 "load_level:" + std::to_string(c.level), "--script", input.string(), "--state", state.string()},
+                ".", scratch.folder / "out.txt");
+    ASSERT_EQ(run.Wait(), 0) << run.Output();
+    const std::string dump = testsupport::ReadText(state);
+    ASSERT_NE(dump.find(std::string("\"id\":\"") + c.id + "\""), std::string::npos) << c.id << " is not in level " << c.level;
+    EXPECT_TRUE(ChildShown(dump, c.id, "Hello"));
+    EXPECT_FALSE(ChildShown(dump, c.id, "Stay"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels1To5, HiddenAnimal,
+                         testing::Values(SAnimalCase{1, "animal_rabbit", -42, 191},
+                                         SAnimalCase{1, "animal_jerboa", -122, 170},
+                                         SAnimalCase{2, "animal_rabbit", -404, 263},
+                                         SAnimalCase{2, "animal_snake", -134, 294},
+                                         SAnimalCase{3, "animal_owl", 171, 261},
+                                         SAnimalCase{3, "animal_jerboa", -215, 282},
+                                         SAnimalCase{4, "animal_penguin", -229, 280},
+                                         SAnimalCase{4, "animal_owl", 293, 279},
+                                         SAnimalCase{5, "animal_crab", -59, 267},
+                                         SAnimalCase{5, "animal_scorpion", 246, 276}),
+                         [](const testing::TestParamInfo<SAnimalCase>& info) {
+                             return "Level" + std::to_string(info.param.level) + "_" + info.param.id;
+                         });
+
 } // namespace
