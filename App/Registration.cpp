@@ -3,6 +3,7 @@
 #include "Engine/core/Engine.h"
 #include "Engine/core/Log.h"
 #include "Game/editor/SceneEditor.h"
+#include "Game/level/decor/DecorRegistration.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/menu/MenuRegistration.h"
 #include "Game/minigames/frame/MinigameRegistry.h"
@@ -13,8 +14,7 @@ namespace velkar {
 
 namespace {
 
-// Stands in for a scene or element whose code has not landed yet: creating it makes nothing.
-std::unique_ptr<Xal::CBaseObject> NotYetAvailable() { return nullptr; }
+// Stands in for a scene whose code has not landed yet: creating it makes nothing.
 class CSceneNotYetAvailable final : public Xal::CAbstractSceneCreator {
 public:
     std::unique_ptr<Xal::CBaseScene> Create() const override { return nullptr; }
@@ -29,9 +29,7 @@ void RegisterGame(Xal::CEngine& engine)
     game::RegisterMenuScenes(engine);
     for (const char* scene : {"scene_comics"})
         engine.scenes.RegisterScene(scene, std::make_unique<CSceneNotYetAvailable>());
-    for (const char* element : {"game_decor_animals", "game_decor_boats", "game_decor_bush", "game_decor_cat",
-                                "game_decor_river", "game_decor_tree"})
-        engine.guiCreators.RegisterType(element, NotYetAvailable);
+    RegisterDecorTypes(engine.guiCreators);
     RegisterMinigame("minigame_swap", [](int board) { return std::make_unique<swap::CSceneSwap>(board); });
     RegisterMinigame("minigame_star", [](int board) { return std::make_unique<star::CSceneStar>(board); });
 }

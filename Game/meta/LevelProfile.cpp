@@ -39,4 +39,9 @@ std::string CPlayerLevelProfile::WornBooster(int place) const
     return player->boosters[size_t(place)];
 }
 
+void CPlayerLevelProfile::AddAnimal(const std::string& id)
+{
+    if (CVelkarPlayer* player = CurrentPlayer()) player->AddAnimal(id);
+}
+
 } // namespace velkar

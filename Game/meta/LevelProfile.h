@@ -15,6 +15,7 @@ public:
     void ProgressTrophy(const std::string& id, int amount) override;
     void SetLevelStars(int level, int stars) override;
     std::string WornBooster(int place) const override;
+    void AddAnimal(const std::string& id) override;
 };
 
 } // namespace velkar

@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
-"""Paints a level's summer background: level 1's meadow and hills, the level's own roads
-drawn from its road file (points + the screen centre 512, 384), and trees and bushes
-scattered by a seed where no road and no road object stands.
+"""Paints a level's background: level 1's meadow and hills, the level's own roads drawn from
+its road file (points + the screen centre 512, 384), and trees and bushes scattered by a seed
+where no road and no road object stands.
 
-    level_background.py LEVEL SEED > data/art/images/levels/LEVEL/background.svg
+    level_background.py LEVEL SEED [--winter] [--scene ANIMAL,...] > data/art/images/levels/LEVEL/background.svg
+
+--winter paints the same valley under snow. --scene leaves the trees and bushes out of the
+picture and writes them, as swaying decor, into the level's art file
+(data/xml/levels/LEVEL/scene.xml, between its "plants" comments), with the hidden animals
+named in place of the last plants; --river Y0,Y1 keeps that band of the screen free for the
+level's river.
 """
 import math
 import random
@@ -53,8 +59,50 @@ def distance_to_segment(p, a, b):
     return math.hypot(p[0] - ax - t * dx, p[1] - ay - t * dy)
 
 
+# Summer colours and what they become under snow.
+WINTER = {
+    "#a6cc62": "#f4f8fc", "#7fae4e": "#dde8f2", "#4f7a3a": "#c2d2e2", "#8fb08a": "#c8d6e4", "#6f9670": "#a8bccf",
+    "#5f8a46": "#b4c6d8", "#86bde0": "#a9c4dc", "#e7efdc": "#eef2f6", "#ecd29c": "#f2f5f9", "#c79b5e": "#cbd5e0",
+    "#8f5a32": "#8e9db0", "#a8743f": "#8e9cb0", "#5fa3c8": "#d4e6f2", "#3f7fa8": "#a9c8de", "#ecd27a": "#eef2f6",
+    "#c8a048": "#d2dce6", "#a8741a": "#b8c4d2", "#1e3316": "#4a5a78",
+    # the grass tufts become drifts of snow, the road's dust blue-grey speckle
+    "0 0 0 0 0.18  0 0 0 0 0.32  0 0 0 0 0.12  0 0 0 1.5 -0.6": "0 0 0 0 0.62  0 0 0 0 0.70  0 0 0 0 0.82  0 0 0 1.2 -0.6",
+    "0 0 0 0 0.45  0 0 0 0 0.30  0 0 0 0 0.16  0 0 0 1.7 -0.75": "0 0 0 0 0.58  0 0 0 0 0.64  0 0 0 0 0.74  0 0 0 1.4 -0.75",
+    "summer: painted": "winter: painted", "kerb of trodden earth, dusty surface": "kerb of trodden snow, packed snow",
+}
+# Where a plant's picture stands against the painted one: the decor is placed by its centre.
+TREE_LIFT, BUSH_LIFT = 17, 15
+PLANTS_BEGIN, PLANTS_END = "  <!-- plants: written by tools/content/level_background.py -->", "  <!-- end of plants -->"
+
+
+def write_scene(level, decorations, animals, rng):
+    lines = [PLANTS_BEGIN]
+    plants = sorted(decorations, key=lambda d: d[1])
+    # Animals hide in the lowest spots that the bars along the bottom edge leave in view.
+    hiding = [i for i, (x, y, _) in enumerate(plants) if y < 680 and 60 < x < 960][-len(animals):] if animals else []
+    for i, (x, y, tree) in enumerate(plants):
+        sx, sy = x - CENTRE[0], y - CENTRE[1]
+        if i in hiding:
+            animal = animals[hiding.index(i)]
+            lines.append(f'  <object type="game_decor_animals" id="animal_{animal}" animal_type="{animal}" x="{sx}" y="{sy}" layer="-4"/>')
+        elif tree:
+            lines.append(f'  <object type="game_decor_tree" tree_type="{rng.randrange(3)}" x="{sx}" y="{sy - TREE_LIFT}" layer="-5"/>')
+        else:
+            lines.append(f'  <object type="game_decor_bush" bush_type="{rng.randrange(3)}" x="{sx}" y="{sy - BUSH_LIFT}" layer="-5"/>')
+    lines.append(PLANTS_END)
+    scene = DATA / "xml" / "levels" / str(level) / "scene.xml"
+    text = scene.read_text()
+    if PLANTS_BEGIN in text:
+        text = text[: text.index(PLANTS_BEGIN)] + text[text.index(PLANTS_END) + len(PLANTS_END) + 1:]
+    at = text.index('  <object type="container" id="sortable"')
+    scene.write_text(text[:at] + "\n".join(lines) + "\n" + text[at:])
+
+
 def main():
     level, seed = int(sys.argv[1]), int(sys.argv[2])
+    winter = "--winter" in sys.argv
+    animals = sys.argv[sys.argv.index("--scene") + 1].split(",") if "--scene" in sys.argv else None
+    river = [int(v) for v in sys.argv[sys.argv.index("--river") + 1].split(",")] if "--river" in sys.argv else None
     base = (DATA / "art" / "images" / "levels" / "1" / "background.svg").read_text()
     head = base[: base.index("  <!-- field in the north-west -->")]
     head = re.sub(r"<!--.*?-->", "<!-- Level %d, summer: painted by tools/content/level_background.py from the "
@@ -90,11 +138,20 @@ def main():
         if any(math.hypot(x - dx, y - dy) < 70 for dx, dy, _ in decorations):
             continue
         decorations.append((round(x), round(y), rng.random() < 0.65))
-    out.append("  <!-- trees and bushes, lower ones in front -->")
-    for x, y, tree in sorted(decorations, key=lambda d: d[1]):
-        out.append((TREE if tree else BUSH).format(x=x, y=y, s=round(0.75 + (y - 215) / 535 * 0.35, 2)))
+    if river:
+        decorations = [d for d in decorations if not river[0] - 30 < d[1] < river[1] + 50]
+    if animals is not None:
+        write_scene(level, decorations, animals, random.Random(seed))
+    else:
+        out.append("  <!-- trees and bushes, lower ones in front -->")
+        for x, y, tree in sorted(decorations, key=lambda d: d[1]):
+            out.append((TREE if tree else BUSH).format(x=x, y=y, s=round(0.75 + (y - 215) / 535 * 0.35, 2)))
     out.append("</svg>")
-    print("\n".join(out))
+    text = "\n".join(out)
+    if winter:
+        for summer, snow in WINTER.items():
+            text = text.replace(summer, snow)
+    print(text)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the level's parts include only parts below them.
 
-The level's folders, lowest first: common, objects, roads, workers, houses, bonuses, orders, script,
-scene, windows. A file may include its own folder and any folder before it; the scene's public
+The level's folders, lowest first: common, objects, roads, workers, houses, decor, bonuses, orders,
+script, scene, windows. A file may include its own folder and any folder before it; the scene's public
 header (scene/SceneVelkar.h) may be included from anywhere, since the level scene is how an
 object finds the level it lives in. Also: the engine never includes the game, and the game
 never includes tools/ or App/. Minigames: the frame (Game/minigames/frame) and the level
@@ -15,7 +15,7 @@ import os
 import re
 import sys
 
-ORDER = ["common", "objects", "roads", "workers", "houses", "bonuses", "orders", "script", "scene", "windows"]
+ORDER = ["common", "objects", "roads", "workers", "houses", "decor", "bonuses", "orders", "script", "scene", "windows"]
 RANK = {name: i for i, name in enumerate(ORDER)}
 SCENE_HEADER = "Game/level/scene/SceneVelkar.h"
 INCLUDE = re.compile(r'^\s*#include "([^"]+)"', re.M)

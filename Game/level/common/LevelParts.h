@@ -17,7 +17,7 @@ class CSceneVelkar;
 enum GameMode { kModeNormal = 0, kModeMulticlick = 1, kModeRelaxed = 2 };
 
 // The current player's profile as a level sees it. Stand-in: normal mode, no trophy earned,
-// progress kept nowhere.
+// progress and animals kept nowhere.
 class ILevelProfile {
 public:
     virtual ~ILevelProfile() = default;
@@ -29,6 +29,8 @@ public:
     virtual void SetLevelStars(int, int) {}
     // The name of the booster worn at a wear place (0 to 5), "" for none.
     virtual std::string WornBooster(int) const { return {}; }
+    // An animal of the level decor found (clicked); the profile keeps each id once a mode.
+    virtual void AddAnimal(const std::string&) {}
 };
 
 // Windows and scenes opened over the level. Stand-in: nothing opens; a cut scene ends at once.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -41,8 +42,10 @@ public:
     int GetGameMode() const override { return mode; }
     void ProgressTrophy(const std::string& trophy, int amount) override { progress[trophy] += amount; }
     void ResetTrophyProgress(const std::string& trophy) override { progress[trophy] = 0; }
+    void AddAnimal(const std::string& id) override { animals.push_back(id); }
     int mode = velkar::kModeNormal;
     std::map<std::string, int> progress;
+    std::vector<std::string> animals; // every AddAnimal call, in order
 };
 
 // A started headless engine with the level scene registered, the test HUD in place and
