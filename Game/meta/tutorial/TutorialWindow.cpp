@@ -7,6 +7,7 @@
 #include "Engine/core/Log.h"
 #include "Game/level/common/Sequence.h"
 #include "Game/level/objects/LevelEconomy.h"
+#include "Game/level/orders/GameInventory.h"
 #include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/menu/ConfirmWindow.h"
@@ -91,6 +92,11 @@ void CTutorialWindow::BuildWindow()
             resources->AddWatch(kWoodKind, kWoodNeeded, [this, alive = life.Watch()](int) {
                 if (*alive) OnCraftHint();
             }, 0);
+        }
+        if (CGameInventory* inventory = scene->Inventory()) {
+            inventory->AddWatch(kFlax, kFlaxNeeded, nullptr, [this, alive = LifeSignal().Watch()](void*) {
+                if (*alive) OnCraftHint();
+            });
         }
     }
 }

@@ -1,5 +1,8 @@
 // The tutorial window over a real level: steps from its screen file, the click area that
 // lets the game take clicks, the links between steps, and the way out of every step.
+#include "Game/level/objects/ResourceCount.h"
+#include "Game/level/orders/GameInventory.h"
+#include "Game/level/orders/GameResourcesManager.h"
 #include "Game/meta/tutorial/TutorialWindow.h"
 #include "tests/unit/level/LevelTestSupport.h"
 
@@ -201,6 +204,22 @@ TEST_F(TutorialWindowTest, OnLevelTwoTheCraftButtonWaitsForStepFiveOrASkip)
     Tutorial().DispatchEvent(Xal::Event(Xal::Event::MouseUp), Tutorial().StepContainer()->GetChild("close", true));
     Tutorial().DispatchEvent(Xal::Event(Xal::Event::WindowConfirmed), Tutorial().GetChild("Skip", false));
     EXPECT_FALSE(craft->IsDisabled());
+}
+
+// On level 2 the crafting lesson (step 5) comes once six flax and two wood are at hand,
+// whichever of the two arrives last.
+TEST_F(TutorialWindowTest, OnLevelTwoTheCraftLessonComesOnceFlaxAndWoodAreAtHand)
+{
+    Start(9, true, 2);
+    scene->GetResources()->Add(velkar::kWood, 2);
+    Seconds(0.2f);
+    EXPECT_FALSE(Shows(5));
+    scene->Inventory()->AddItem("game_resource_flax", 5);
+    Seconds(0.2f);
+    EXPECT_FALSE(Shows(5));
+    scene->Inventory()->AddItem("game_resource_flax", 1);
+    Seconds(0.5f);
+    EXPECT_TRUE(Shows(5));
 }
 
 TEST_F(TutorialWindowTest, TheArrowBouncesAlongItsAngleAndComesBackWhenTheStepEnds)
