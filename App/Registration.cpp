@@ -4,6 +4,7 @@
 #include "Engine/core/Log.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/menu/MenuRegistration.h"
+#include "Game/meta/comics/Comics.h"
 
 namespace velkar {
 
@@ -22,7 +23,8 @@ void RegisterGame(Xal::CEngine& engine)
 {
     engine.scenes.RegisterScene<CSceneVelkar>("scene_game");
     game::RegisterMenuScenes(engine);
-    for (const char* scene : {"scene_editor", "scene_comics"})
+    InstallComics(engine);
+    for (const char* scene : {"scene_editor"})
         engine.scenes.RegisterScene(scene, std::make_unique<CSceneNotYetAvailable>());
     for (const char* element : {"game_decor_animals", "game_decor_boats", "game_decor_bush", "game_decor_cat",
                                 "game_decor_river", "game_decor_tree"})

@@ -7,6 +7,7 @@
 #include "Game/level/windows/PauseWindow.h"
 #include "Game/level/windows/WinWindow.h"
 #include "Game/meta/VelkarPlayer.h"
+#include "Game/meta/comics/Comics.h"
 
 namespace velkar {
 
@@ -35,6 +36,11 @@ void CLevelWindows::ShowWinWindow(CSceneVelkar& scene)
 void CLevelWindows::OpenPauseMenu(CSceneVelkar& scene) { OpenOnce<CPauseWindow>(scene, CPauseWindow::kName); }
 
 void CLevelWindows::ShowNewBooster(CSceneVelkar&, const std::string& name) { velkar::ShowNewBooster(name); }
+
+void CLevelWindows::PlayCutscene(CSceneVelkar& scene, const std::string& file, std::function<void()> atEnd)
+{
+    PlayCutScene(scene, file, {}, std::move(atEnd));
+}
 
 void InstallLevelWindows()
 {

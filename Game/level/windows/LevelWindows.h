@@ -5,12 +5,14 @@
 namespace velkar {
 
 // The windows a level opens over itself: the win window and the pause window, each at
-// most once at a time.
+// most once at a time, and its cut scenes.
 class CLevelWindows : public ILevelWindows {
 public:
     void ShowWinWindow(CSceneVelkar& scene) override;
     void OpenPauseMenu(CSceneVelkar& scene) override;
     void ShowNewBooster(CSceneVelkar& scene, const std::string& name) override;
+    // The cut scene "Cutscene" over the whole level; atEnd runs once it has faded out.
+    void PlayCutscene(CSceneVelkar& scene, const std::string& file, std::function<void()> atEnd) override;
 };
 
 // Installs the level windows into LevelParts() and lets profiles announce trophies.
