@@ -279,6 +279,7 @@ void CCutScene::RunFinish()
     if (finished) return;
     finished = true;
     StopMusic();
+    if (container) container->SetVisible(false);
     const std::function<void()> finish = std::move(finishAction);
     const std::function<void()> callback = std::move(scriptCallback);
     finishAction = nullptr;

@@ -25,7 +25,9 @@ SSubtitleEntry ReadSubtitle(const pugi::xml_node& node, const std::string& file)
     SSubtitleEntry entry;
     entry.key = Xal::Attr::String(node, "id");
     const char* key = entry.key.c_str();
-    if (!ReadTime(node, "start", entry.start) || !ReadTime(node, "end", entry.end))
+    const bool startRead = ReadTime(node, "start", entry.start);
+    const bool endRead = ReadTime(node, "end", entry.end);
+    if (!startRead || !endRead)
         Xal::Info("Cut scene %s: subtitle \"%s\" has a time that is no number; it reads 0", file.c_str(), key);
     if (entry.start < 0.0f || entry.end < 0.0f) {
         Xal::Info("Cut scene %s: subtitle \"%s\" has a negative time; it is held at 0", file.c_str(), key);
