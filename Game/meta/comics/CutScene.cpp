@@ -155,6 +155,8 @@ void CCutScene::OnAttached()
         EndCutScene();
         return;
     }
+    // The film brings its own music: what plays beneath it waits (EndCutScene resumes it).
+    if (Xal::HasEngine()) Xal::GetEngine().sound.PauseAll();
     std::vector<std::unique_ptr<Xal::CBaseAction>> show;
     show.push_back(std::make_unique<Xal::CShowAction>(container, kFadeSeconds, kFadeSeconds));
     show.push_back(std::make_unique<Xal::CCallbackAction>(this, &CCutScene::StartVideo));
