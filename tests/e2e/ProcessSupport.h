@@ -115,4 +115,19 @@ struct Scratch {
     std::filesystem::path folder;
 };
 
+// A run folder under the scratch folder that plays the built pack with an edition "lang"
+// whose configuration is configText (in place of xml/config.xml).
+inline std::filesystem::path EditionRunFolder(const Scratch& scratch, const std::string& name, const std::string& configText)
+{
+    const std::filesystem::path run = scratch.folder / ("run_" + name);
+    const std::filesystem::path edition = run / "Resources/xml/editions/lang";
+    std::filesystem::create_directories(edition);
+    std::filesystem::create_symlink(std::filesystem::path(XAL_RUN_DIR) / "game.pack", run / "game.pack");
+    std::ofstream(run / "Resources/edition.xml") << R"(<edition><element id="edition" type="string" value="lang"/></edition>)";
+    std::ofstream(edition / "resources_map.xml")
+        << R"(<resources><resource path="xml/config.xml" real_path="xml/editions/lang/config.xml"/></resources>)";
+    std::ofstream(edition / "config.xml") << configText;
+    return run;
+}
+
 } // namespace testsupport

@@ -63,16 +63,8 @@ namespace {
 // file choosing the given language; returns the state dump and the screenshot.
 std::pair<std::string, Image> RunInLanguage(const Scratch& scratch, const std::string& locale)
 {
-    const fs::path run = scratch.folder / ("run_" + locale);
-    const fs::path edition = run / "Resources/xml/editions/lang";
-    fs::create_directories(edition);
-    fs::create_symlink(fs::path(XAL_RUN_DIR) / "game.pack", run / "game.pack");
-    std::ofstream(run / "Resources/edition.xml")
-        << R"(<edition><element id="edition" type="string" value="lang"/></edition>)";
-    std::ofstream(edition / "resources_map.xml")
-        << R"(<resources><resource path="xml/config.xml" real_path="xml/editions/lang/config.xml"/></resources>)";
-    std::ofstream(edition / "config.xml") << "<config><element id=\"locale\" type=\"string\" value=\"" << locale
-                                          << "\"/></config>";
+    const fs::path run = testsupport::EditionRunFolder(
+        scratch, locale, "<config><element id=\"locale\" type=\"string\" value=\"" + locale + "\"/></config>");
     const fs::path shot = scratch.folder / (locale + ".png");
     const fs::path state = scratch.folder / (locale + ".json");
     Process autoplay({kAutoplay, "--run-dir", run.string(), "--frames", "3", "--screen",

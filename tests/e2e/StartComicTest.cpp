@@ -34,20 +34,9 @@ int LetterPixels(const testsupport::Image& shot)
 // A run folder whose edition gives the real configuration with another language.
 fs::path RunFolderIn(const Scratch& scratch, const std::string& locale)
 {
-    const fs::path run = scratch.folder / ("run_" + locale);
-    const fs::path edition = run / "Resources/xml/editions/lang";
-    fs::create_directories(edition);
-    fs::create_symlink(fs::path(XAL_RUN_DIR) / "game.pack", run / "game.pack");
-    std::ofstream(run / "Resources/edition.xml")
-        << R"(<edition><element id="edition" type="string" value="lang"/></edition>)";
-    std::ofstream(edition / "resources_map.xml")
-        << R"(<resources><resource path="xml/config.xml" real_path="xml/editions/lang/config.xml"/></resources>)";
     std::string config = testsupport::ReadText(fs::path(XAL_TEST_FIXTURES) / "../data/xml/config.xml");
-    const std::string locale_entry = "<element id=\"locale\" type=\"string\" value=\"" + locale + "\"/>";
-    const size_t end = config.rfind("</");
-    config.insert(end, locale_entry + "\n");
-    std::ofstream(edition / "config.xml") << config;
-    return run;
+    config.insert(config.rfind("</"), "<element id=\"locale\" type=\"string\" value=\"" + locale + "\"/>\n");
+    return testsupport::EditionRunFolder(scratch, locale, config);
 }
 
 struct SLanguage {
