@@ -31,6 +31,9 @@ struct SClickTarget {
 std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene, bool useBoosts = true);
 // A bonus of the bar or a booster of the booster bar worth clicking now, if any.
 std::optional<SClickTarget> ReadyBoost(const velkar::CSceneVelkar& scene);
+// While a cut scene plays over the level: its skip button, then the question's "yes"; an
+// empty name while neither can be clicked yet; none without a cut scene.
+std::optional<SClickTarget> CutSceneSkip(const velkar::CSceneVelkar& scene);
 // The close button of a trophy or booster announcement open over the level, if any.
 std::optional<SClickTarget> AnnouncementClose(const velkar::CSceneVelkar& scene);
 
