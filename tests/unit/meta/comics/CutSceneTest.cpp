@@ -9,6 +9,7 @@
 #include "Game/meta/comics/CutScene.h"
 #include "Game/meta/comics/CutSceneFile.h"
 #include "tests/support/TheoraEncoder.h"
+#include "tests/unit/menu/MenuTestSupport.h"
 #include "tests/unit/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,7 @@ namespace {
 
 using velkar::CCutScene;
 
-constexpr const char* kButton = R"(<object type="button" id="%s" width="40" height="20"/>)";
-
-std::string Button(const std::string& id)
-{
-    std::string text = kButton;
-    text.replace(text.find("%s"), 2, id);
-    return text;
-}
+using menutest::Button;
 
 class CutSceneTest : public testing::Test, protected testsupport::SceneFixture {
 protected:
