@@ -39,7 +39,13 @@ void CLevelWindows::ShowNewBooster(CSceneVelkar&, const std::string& name) { vel
 
 void CLevelWindows::PlayCutscene(CSceneVelkar& scene, const std::string& file, std::function<void()> atEnd)
 {
-    PlayCutScene(scene, file, {}, std::move(atEnd));
+    // The film takes every click, so the level waits under it: its clock would otherwise
+    // spend the player's time. The scene outlives the cut scene, which is its child.
+    const bool holds = !scene.IsPaused();
+    if (holds) scene.SetPaused(true);
+    PlayCutScene(scene, file, [&scene, holds] {
+        if (holds) scene.SetPaused(false);
+    }, std::move(atEnd));
 }
 
 void InstallLevelWindows()

@@ -11,7 +11,8 @@ public:
     void ShowWinWindow(CSceneVelkar& scene) override;
     void OpenPauseMenu(CSceneVelkar& scene) override;
     void ShowNewBooster(CSceneVelkar& scene, const std::string& name) override;
-    // The cut scene "Cutscene" over the whole level; atEnd runs once it has faded out.
+    // The cut scene "Cutscene" over the whole level, which waits under it; atEnd runs once
+    // it has faded out.
     void PlayCutscene(CSceneVelkar& scene, const std::string& file, std::function<void()> atEnd) override;
 };
 

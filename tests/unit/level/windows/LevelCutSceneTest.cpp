@@ -36,10 +36,15 @@ TEST_F(LevelCutSceneTest, ScriptCutSceneCoversTheLevelAndCallsBackOnceAtItsEnd)
     CCutScene* cutscene = Cutscene();
     ASSERT_NE(cutscene, nullptr);
     EXPECT_EQ(cutscene->GetLayer(), CCutScene::kTopLayer);
-    // While it plays it takes the clicks meant for the level.
+    // While it plays it takes the clicks meant for the level, and the level's clock waits.
     EXPECT_EQ(scene->OnMouseUp(0), Xal::InputResult::ByDescendant);
-    Wait(3.0f);
+    const float elapsed = scene->GetElapsedTime();
+    Wait(1.2f);
+    EXPECT_FLOAT_EQ(scene->GetElapsedTime(), elapsed);
+    Wait(1.8f);
     EXPECT_TRUE(cutscene->HasEnded());
+    EXPECT_FALSE(scene->IsPaused());
+    EXPECT_GT(scene->GetElapsedTime(), elapsed);
     EXPECT_EQ(testsupport::ScriptRunner(engine->scripts).Script("if ended ~= 1 then error('ended ' .. ended) end"), "");
 }
 
