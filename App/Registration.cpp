@@ -9,26 +9,16 @@
 #include "Game/minigames/frame/MinigameRegistry.h"
 #include "Game/minigames/star/SceneStar.h"
 #include "Game/minigames/swap/SceneSwap.h"
+#include "Game/meta/comics/Comics.h"
 
 namespace velkar {
-
-namespace {
-
-// Stands in for a scene whose code has not landed yet: creating it makes nothing.
-class CSceneNotYetAvailable final : public Xal::CAbstractSceneCreator {
-public:
-    std::unique_ptr<Xal::CBaseScene> Create() const override { return nullptr; }
-};
-
-} // namespace
 
 void RegisterGame(Xal::CEngine& engine)
 {
     engine.scenes.RegisterScene<CSceneVelkar>("scene_game");
     engine.scenes.RegisterScene<CSceneEditor>("scene_editor");
     game::RegisterMenuScenes(engine);
-    for (const char* scene : {"scene_comics"})
-        engine.scenes.RegisterScene(scene, std::make_unique<CSceneNotYetAvailable>());
+    InstallComics(engine);
     RegisterDecorTypes(engine.guiCreators);
     RegisterMinigame("minigame_swap", [](int board) { return std::make_unique<swap::CSceneSwap>(board); });
     RegisterMinigame("minigame_star", [](int board) { return std::make_unique<star::CSceneStar>(board); });

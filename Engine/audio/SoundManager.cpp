@@ -96,6 +96,12 @@ void CSoundManager::Pause(const std::string& name)
     if (auto it = sounds.find(name); it != sounds.end()) it->second->Pause();
 }
 
+void CSoundManager::Resume(const std::string& name)
+{
+    std::lock_guard guard(table);
+    if (auto it = sounds.find(name); it != sounds.end()) it->second->Resume();
+}
+
 void CSoundManager::SetGroupVolume(const std::string& group, float value)
 {
     std::lock_guard guard(table);

@@ -38,6 +38,8 @@ public:
     void Play(const std::string& name);
     void Stop(const std::string& name);
     void Pause(const std::string& name);
+    // Goes on where Pause left it (Play would start a paused stream again).
+    void Resume(const std::string& name);
     void SetGroupVolume(const std::string& group, float value);
     void StopGroup(const std::string& group);
     void PauseAll();

@@ -60,6 +60,8 @@ public:
     void SetLetterSpacing(float spacing) { letterSpacing = spacing; layoutStale = true; }
     void SetSpaceWidth(int width) { spaceWidth = width; layoutStale = true; }
     int GetLineHeight() const { return lineHeight; }
+    // Set after SetFont, which takes the font's.
+    void SetLineHeight(int height) { lineHeight = height; layoutStale = true; }
     size_t GetLineCount() const { return lineCount; }
     CContainerObject* GetTextContainer() const { return textContainer; }
     // The characters shown, in layout order, in the text container's frame.

@@ -3,6 +3,7 @@
 #include "Engine/video/DataSource.h"
 
 #include <chrono>
+#include <pthread.h>
 
 namespace Xal {
 
@@ -57,7 +58,11 @@ void CVideoManager::Init(int workerThreads)
         shared->stopping = false;
         shared->workers = workerThreads < 1 ? 1 : workerThreads;
     }
-    for (int i = 0; i < shared->workers; ++i) workers.emplace_back(VideoWorkerLoop, shared);
+    for (int i = 0; i < shared->workers; ++i) {
+        workers.emplace_back(VideoWorkerLoop, shared);
+        // Named so that profilers and the cut-scene measurement can tell the decoder apart.
+        pthread_setname_np(workers.back().native_handle(), kWorkerName);
+    }
 }
 
 void CVideoManager::Shutdown()

@@ -15,6 +15,9 @@ class TheoraDataSource;
 // the clips' time every frame and only takes finished frames.
 class CVideoManager {
 public:
+    // The decoding threads' name (as /proc and debuggers show it).
+    static constexpr const char* kWorkerName = "xal-video";
+
     CVideoManager();
     // Stops the workers. Clips still alive keep their frames but decode no more.
     ~CVideoManager();

@@ -39,6 +39,7 @@ public:
     // element is destroyed at the end).
     void SetCallback(Callback function, void* data);
     void SetMusic(const std::string& soundName) { music = soundName; }
+    const std::string& GetMusic() const { return music; }
 
     CVideoClip* GetClip() const { return clip.get(); }
     CTexture* GetFrameTexture() const { return frameTexture.get(); }

@@ -25,4 +25,10 @@ inline std::filesystem::path EditionRunFolder(const Scratch& scratch, const std:
     return run;
 }
 
+// A run folder on the built pack that plays in the given language.
+inline std::filesystem::path LocaleRunFolder(const Scratch& scratch, const std::string& locale)
+{
+    return EditionRunFolder(scratch, locale, "<config><element id=\"locale\" type=\"string\" value=\"" + locale + "\"/></config>");
+}
+
 } // namespace testsupport

@@ -1,5 +1,6 @@
 // The game from a fresh profile folder: splash, loading bar, title, the mode selector of a
-// first start, the map, and level 1 started by two clicks on its marker.
+// first start, the start comic skipped by its button, the map, and level 1 started by two
+// clicks on its marker.
 #include "tests/e2e/ImageSupport.h"
 #include "tests/e2e/ProcessSupport.h"
 
@@ -23,17 +24,20 @@ TEST(FrontDoor, SplashPreloaderTitleMapAndLevelOneByClicks)
     Scratch scratch;
     const auto shot = [&](const char* name) { return (scratch.folder / name).string(); };
     const auto script = scratch.folder / "input.txt";
-    // Play (first start opens the mode selector), close it, then light and start level 1
-    // (its marker is the left-most one: the new profile's map is scrolled fully left).
+    // Play (first start opens the mode selector), close it; the start comic follows: its skip
+    // button, then "yes"; then light and start level 1 (its marker is the left-most one: the
+    // new profile's map is scrolled fully left).
     std::ofstream(script) << "600 move -330 -120\n602 down 0\n604 up 0\n"
                              "660 move 0 180\n662 down 0\n664 up 0\n"
-                             "760 move -442 -154\n762 down 0\n764 up 0\n"
-                             "770 down 0\n772 up 0\n";
-    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "840", "--script", script.string(), "--shot",
+                             "740 move -432 -348\n742 down 0\n744 up 0\n"
+                             "770 move -120 90\n772 down 0\n774 up 0\n"
+                             "860 move -442 -154\n862 down 0\n864 up 0\n"
+                             "870 down 0\n872 up 0\n";
+    Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "940", "--script", script.string(), "--shot",
                  "90:" + shot("splash.png"), "--shot", "330:" + shot("preloader.png"), "--shot", "560:" + shot("title.png"),
-                 "--shot", "640:" + shot("mode.png"), "--shot", "750:" + shot("map.png"), "--state", shot("state.json")},
+                 "--shot", "640:" + shot("mode.png"), "--shot", "850:" + shot("map.png"), "--state", shot("state.json")},
                 ".", scratch.folder / "out.txt");
-    // Fourteen seconds of play drawn offscreen: slow on a busy machine.
+    // Fifteen seconds of play drawn offscreen: slow on a busy machine.
     ASSERT_EQ(run.Wait(std::chrono::minutes(4)), 0) << run.Output();
     const std::string out = run.Output();
     for (const char* scene : {"scene_splash", "scene_preloader", "scene_title", "scene_map"})

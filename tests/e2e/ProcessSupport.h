@@ -119,20 +119,4 @@ struct Scratch {
 // and 30); the start label waits for its click from frame 40 on.
 constexpr const char* kLevelOneStoryClicks = "9 move 0 0\n9 down 0\n10 up 0\n19 down 0\n20 up 0\n29 down 0\n30 up 0\n";
 
-// A run folder in the scratch folder on the built pack, whose edition chooses the language.
-inline std::filesystem::path LocaleRunFolder(const Scratch& scratch, const std::string& locale, const char* pack)
-{
-    namespace fs = std::filesystem;
-    const fs::path run = scratch.folder / ("run_" + locale);
-    const fs::path edition = run / "Resources/xml/editions/lang";
-    fs::create_directories(edition);
-    fs::create_symlink(fs::path(pack) / "game.pack", run / "game.pack");
-    std::ofstream(run / "Resources/edition.xml") << R"(<edition><element id="edition" type="string" value="lang"/></edition>)";
-    std::ofstream(edition / "resources_map.xml")
-        << R"(<resources><resource path="xml/config.xml" real_path="xml/editions/lang/config.xml"/></resources>)";
-    std::ofstream(edition / "config.xml") << "<config><element id=\"locale\" type=\"string\" value=\"" << locale
-                                          << "\"/></config>";
-    return run;
-}
-
 } // namespace testsupport

@@ -18,6 +18,7 @@
 #include "Game/level/windows/NewTrophyWindow.h"
 #include "Game/meta/dialogs/GameDialog.h"
 #include "Game/meta/tutorial/TutorialWindow.h"
+#include "Game/meta/comics/CutScene.h"
 
 #include <algorithm>
 #include <climits>
@@ -231,10 +232,33 @@ std::optional<SClickTarget> DialogOrTutorialClick(CSceneVelkar& scene, bool& wai
     return std::nullopt;
 }
 
+std::optional<SClickTarget> CutSceneSkip(const CSceneVelkar& scene)
+{
+    for (size_t i = 0; i < scene.ChildCount(); ++i) {
+        const auto* cutscene = dynamic_cast<const velkar::CCutScene*>(scene.ChildAt(i));
+        if (!cutscene || cutscene->HasEnded() || cutscene->IsDestroyed()) continue;
+        // Fully faded in first, so that the press and the release land on the same button.
+        if (!cutscene->Container()->IsVisible() || cutscene->Container()->GetColor().A() < 255) return SClickTarget{};
+        if (const Xal::CBaseObject* ask = cutscene->GetChild("skip", false); ask && !ask->IsDisabled()) {
+            const Xal::CBaseObject* yes = ask->GetChild("yes", true);
+            return yes ? SClickTarget{PictureCentre(*yes), "skip_yes"} : SClickTarget{};
+        }
+        if (const Xal::CButtonObject* skip = cutscene->SkipButton(); skip && !skip->IsDisabled())
+            return SClickTarget{PictureCentre(*skip), "skip"};
+        return SClickTarget{};
+    }
+    return std::nullopt;
+}
+
 std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
 {
     // A trophy or a booster announced during play waits for its button.
     if (auto close = AnnouncementClose(scene)) return close;
+    // A cut scene is skipped by its button and "yes".
+    if (auto skip = CutSceneSkip(scene)) {
+        if (skip->what.empty()) return std::nullopt;
+        return skip;
+    }
     bool wait = false;
     if (auto story = DialogOrTutorialClick(scene, wait)) return story;
     if (wait) return std::nullopt;

@@ -36,6 +36,10 @@ std::optional<SClickTarget> ReadyBoost(const velkar::CSceneVelkar& scene);
 // close button (and the confirmation's yes). wait: nothing to click, but nothing else either
 // (a balloon leaving, a step still opening or due).
 std::optional<SClickTarget> DialogOrTutorialClick(velkar::CSceneVelkar& scene, bool& wait);
+
+// While a cut scene plays over the level: its skip button, then the question's "yes"; an
+// empty name while neither can be clicked yet; none without a cut scene.
+std::optional<SClickTarget> CutSceneSkip(const velkar::CSceneVelkar& scene);
 // The close button of a trophy or booster announcement open over the level, if any.
 std::optional<SClickTarget> AnnouncementClose(const velkar::CSceneVelkar& scene);
 

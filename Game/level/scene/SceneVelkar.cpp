@@ -192,11 +192,9 @@ void CSceneVelkar::NextLevel()
         ChangeLevel(level + 1);
         return;
     }
-    LevelParts().windows->PlayCutscene(*this, kFinalComics, [] {
-        if (!Xal::HasEngine()) return;
-        Xal::GetEngine().scenes.CloseScene(kSceneName);
-        Xal::GetEngine().scenes.OpenScene("scene_map");
-    });
+    // The comic runs in this scene's tree, so the scene is still alive when it ends; the
+    // level's music and ambience stop with it, as on any way back to the map.
+    LevelParts().windows->PlayCutscene(*this, kFinalComics, [this] { GoToMap(); });
 }
 
 void CSceneVelkar::ChangeLevel(int value)

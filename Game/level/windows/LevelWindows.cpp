@@ -9,6 +9,7 @@
 #include "Game/meta/VelkarPlayer.h"
 #include "Game/meta/craft/CraftWindow.h"
 #include "Game/meta/dialogs/GameDialog.h"
+#include "Game/meta/comics/Comics.h"
 
 namespace velkar {
 
@@ -60,6 +61,17 @@ bool CLevelWindows::IsDialogRunning(const CSceneVelkar& scene) const
 {
     const auto* dialog = dynamic_cast<const CGameDialog*>(scene.GetChild("GameDialog", false));
     return dialog && dialog->IsRunning();
+}
+
+void CLevelWindows::PlayCutscene(CSceneVelkar& scene, const std::string& file, std::function<void()> atEnd)
+{
+    // The film takes every click, so the level waits under it: its clock would otherwise
+    // spend the player's time. The scene outlives the cut scene, which is its child.
+    const bool holds = !scene.IsPaused();
+    if (holds) scene.SetPaused(true);
+    PlayCutScene(scene, file, [&scene, holds] {
+        if (holds) scene.SetPaused(false);
+    }, std::move(atEnd));
 }
 
 void InstallLevelWindows()

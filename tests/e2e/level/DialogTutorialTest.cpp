@@ -2,6 +2,7 @@
 // then the tutorial's first lesson with its arrow on the cannon ball, followed by real clicks
 // to the win.
 #include "tests/e2e/ImageSupport.h"
+#include "tests/e2e/EditionRun.h"
 #include "tests/e2e/ProcessSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(DialogAndTutorial, LevelOneOpensWithItsStoryAndFirstLessonAndIsWonByClicksI
 {
     for (const std::string locale : {"en", "ru"}) {
         Scratch scratch;
-        const auto run = testsupport::LocaleRunFolder(scratch, locale, XAL_RUN_DIR);
+        const auto run = testsupport::LocaleRunFolder(scratch, locale);
         const auto balloon = scratch.folder / "balloon.png", lesson = scratch.folder / "lesson.png";
         // Without the playtester the first balloon settles and is read.
         Process look({kAutoplay, "--run-dir", run.string(), "--frames", "80", "--scene", "scene_game", "--event",

@@ -1,6 +1,7 @@
 // The widget showcase driven through the real window layer by an input script, in English
 // and in Russian: the slider, check box, button, text field and list react as a player
 // expects, and the screenshots and state dumps show it.
+#include "tests/e2e/EditionRun.h"
 #include "tests/e2e/ProcessSupport.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ std::string Field(const std::string& state, const std::string& id, const std::st
 
 fs::path RunFolder(const Scratch& scratch, const std::string& locale)
 {
-    return testsupport::LocaleRunFolder(scratch, locale, XAL_RUN_DIR);
+    return testsupport::LocaleRunFolder(scratch, locale);
 }
 
 TEST(WidgetShowcase, ScriptedInputDragsTypesTicksClicksAndScrollsInBothLanguages)

@@ -14,6 +14,12 @@
 
 namespace menutest {
 
+// A 40 x 20 button element of a screen file.
+inline std::string Button(const std::string& id)
+{
+    return "<object type=\"button\" id=\"" + id + "\" width=\"40\" height=\"20\"/>";
+}
+
 // A scene that only remembers the named events it was sent (and their int data).
 class CRecordingScene : public Xal::CBaseScene {
 public:

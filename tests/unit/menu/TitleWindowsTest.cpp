@@ -21,14 +21,7 @@ namespace {
 
 using menutest::SMenuFixture;
 
-constexpr const char* kButton = R"(<object type="button" id="%s" width="40" height="20"/>)";
-
-std::string Button(const std::string& id)
-{
-    std::string text = kButton;
-    text.replace(text.find("%s"), 2, id);
-    return text;
-}
+using menutest::Button;
 
 // Screens with just the names the code looks up.
 class TitleTest : public testing::Test {

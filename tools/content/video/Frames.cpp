@@ -145,8 +145,13 @@ SImage DrawFrame(const SMovie& movie, const std::map<std::string, SImage>& image
         const double cx = W / 2.0 + s.x + (s.toX - s.x) * t, cy = H / 2.0 + s.y + (s.toY - s.y) * t;
         const double zoom = s.zoom * std::pow(s.toZoom / s.zoom, t);
         const double alpha = std::clamp(s.alpha + (s.toAlpha - s.alpha) * t, 0.0, 1.0);
-        for (int y = 0; y < H; ++y) {
-            for (int x = 0; x < W; ++x) {
+        // Only the pixels the picture covers (plus the sampling border) are visited: a
+        // figure over a full-screen film costs its own size, not the frame's.
+        const double halfW = img.width * zoom / 2.0 + 2.0, halfH = img.height * zoom / 2.0 + 2.0;
+        const int x0 = std::max(0, int(std::floor(cx - halfW))), x1 = std::min(W, int(std::ceil(cx + halfW)));
+        const int y0 = std::max(0, int(std::floor(cy - halfH))), y1 = std::min(H, int(std::ceil(cy + halfH)));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
                 const double u = (x + 0.5 - cx) / zoom + img.width / 2.0;
                 const double v = (y + 0.5 - cy) / zoom + img.height / 2.0;
                 double src[4];
