@@ -82,7 +82,11 @@ Xal::CEmmiter* CSceneDifferences::MakeEffect(const COtherness& difference)
         else {
             const pugi::xml_node root = document.Document()->document_element();
             texture = root.attribute("texture").as_string();
-            Xal::ReadEmitterParameters(root, *effect);
+            // The flare has no zone of its own (its zone is the mask, set below); the
+            // shared reader is given an empty one so that it does not ask for it.
+            pugi::xml_document copy;
+            copy.append_copy(root).append_child("zone");
+            Xal::ReadEmitterParameters(copy.document_element(), *effect);
             if (const pugi::xml_node layer = root.child("layer")) effect->SetLayer(layer.attribute("id").as_int());
             else Xal::Info("layer param is not exist");
             if (!root.child("position")) Xal::Info("position param is not exist");
@@ -111,7 +115,8 @@ Xal::CEmmiter* CSceneDifferences::MakeEffect(const COtherness& difference)
 
 int CSceneDifferences::OnMouseDown(int button)
 {
-    const int children = CWindowObject::OnMouseDown(button);
+    // The window itself blocks what lies beneath; what matters here is whether a child took it.
+    const int children = CBaseObject::OnMouseDown(button);
     if (children < Xal::InputResult::Handled && Xal::HasEngine()) {
         const Xal::Vector mouse = Xal::GetEngine().input.mouse - GetWorldTransform().position;
         Press(mouse);
@@ -130,6 +135,7 @@ bool CSceneDifferences::Press(const Xal::Vector& m)
         ++foundCount;
         any = true;
     }
+    if (!any) Xal::PlayKnownSound("minigame_differences_miss");
     if (AllFound()) {
         auto* close = new velkar::CSequence("DifferencesDone");
         close->Then<Xal::CSleepAction>(kCloseAfterLast)

@@ -15,7 +15,7 @@ constexpr float kHalfWidth = 683.0f, kHalfHeight = 384.0f;
 constexpr int kColumns = int(2.0f * kHalfWidth / kCell) + 1;
 constexpr int kRows = int(2.0f * kHalfHeight / kCell) + 1;
 // A way keeps this far from rocks, so a ship that cuts a corner still clears them.
-constexpr float kClearance = 10.0f;
+constexpr float kClearance = 14.0f;
 
 Xal::Vector Unit(const Xal::Vector& from, const Xal::Vector& to)
 {
@@ -88,8 +88,17 @@ bool CObstacles::PointHits(float x, float y) const
 bool CObstacles::BoxHits(const Xal::Vector& at, const Xal::Vector& size) const
 {
     const float w = size.x / 2.0f, h = size.y / 2.0f;
-    return PointHits(at.x - w, at.y - h) || PointHits(at.x + w, at.y - h) || PointHits(at.x - w, at.y + h) ||
-           PointHits(at.x + w, at.y + h);
+    if (PointHits(at.x - w, at.y - h) || PointHits(at.x + w, at.y - h) || PointHits(at.x - w, at.y + h) ||
+        PointHits(at.x + w, at.y + h))
+        return true;
+    // A rock smaller than the box slips between its corners: its own corners count too.
+    const float x0 = at.x - w, x1 = at.x + w, y0 = at.y - h, y1 = at.y + h;
+    for (const SShape& shape : shapes) {
+        if (shape.x1 < x0 || shape.x0 > x1 || shape.y1 < y0 || shape.y0 > y1) continue;
+        for (const Xal::Vector& p : shape.polygon)
+            if (p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1) return true;
+    }
+    return false;
 }
 
 int PassedCheckpoint(const SStage& stage, int current, const Xal::Vector& position)

@@ -24,7 +24,8 @@ bool BoxesOverlap(const Xal::Vector& a, const Xal::Vector& sizeA, const Xal::Vec
 class CObstacles {
 public:
     explicit CObstacles(const SStage& stage);
-    // A corner of the box of size centred on at lies in a rock or a shore.
+    // A corner of the box of size centred on at lies in a rock or a shore, or a corner of
+    // a rock or a shore lies in the box.
     bool BoxHits(const Xal::Vector& at, const Xal::Vector& size) const;
     bool PointHits(float x, float y) const;
 
