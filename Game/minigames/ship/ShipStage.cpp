@@ -12,8 +12,8 @@ namespace ship {
 namespace {
 
 // Channels come from data and every frame tests the ship against every outline: ours have
-// up to 6 checkpoints, 12 rocks, 3 pirates and 4 shores of up to 20 corners.
-constexpr size_t kMaxCheckpoints = 64;
+// up to 5 checkpoints, 6 rocks, 3 pirates and 4 shores of up to 20 corners.
+constexpr size_t kMaxCheckpoints = 16;
 constexpr size_t kMaxStones = 128;
 constexpr size_t kMaxPirates = 32;
 constexpr size_t kMaxShores = 64;
