@@ -11,6 +11,7 @@
 #include "Game/minigames/frame/Picture.h"
 #include "Game/minigames/ship/ShipPieces.h"
 
+#include <cmath>
 #include <pugixml.hpp>
 
 namespace ship {
@@ -113,7 +114,8 @@ int CSceneShip::Update()
 
 void CSceneShip::Sail(float dt)
 {
-    if (!obstacles || !ship || IsClosing() || finishing || sinking) return;
+    // A frame time that is no number would carry every ship off to no place at all.
+    if (!obstacles || !ship || IsClosing() || finishing || sinking || !std::isfinite(dt) || dt <= 0.0f) return;
     const Xal::Vector size = ship->Size();
     if (ship->moving) {
         const Xal::Vector at = SailToward(ship->GetPosition(), anchor->GetPosition(), dt);

@@ -78,6 +78,11 @@ TEST_F(ShipSceneTest, TheShipSailsAtTheAnchorsDistanceASecondAndStopsWhenItIsLet
     const float stopped = game->Ship()->GetPosition().x;
     game->Sail(0.5f);
     EXPECT_FLOAT_EQ(game->Ship()->GetPosition().x, stopped) << "stopped at once";
+    game->SetMoving(true);
+    game->Ship()->SetPosition({-100.0f, 80.0f, 0.0f}); // in the pirate's range
+    game->Sail(NAN);
+    EXPECT_EQ(game->Ship()->GetPosition(), Xal::Vector(-100.0f, 80.0f, 0.0f)) << "a frame time that is no number moves nothing";
+    EXPECT_EQ(game->Pirates().front()->GetPosition(), game->Pirates().front()->startPosition);
 }
 
 TEST_F(ShipSceneTest, APirateChasesOnlyWithinItsRangeAndARockHoldsItBack)
