@@ -62,6 +62,14 @@ TEST_F(DifferencesSceneTest, APressOnEitherSideFindsADifferenceOnceAndLightsTheN
     EXPECT_EQ(game->Differences()[0]->GetColor().A(), 0) << "a found difference fades away";
 }
 
+TEST_F(DifferencesSceneTest, AMousePressOnTheMirroredPictureFindsTheDifference)
+{
+    engine->input.mouse = game->GetWorldTransform().position + Xal::Vector(-300.0f, 200.0f, 0.0f);
+    EXPECT_EQ(game->OnMouseDown(0), Xal::InputResult::Handled);
+    EXPECT_EQ(game->FoundCount(), 1);
+    EXPECT_TRUE(game->Differences()[1]->found);
+}
+
 TEST_F(DifferencesSceneTest, AFoundDifferenceFlaresAtTheMirroredPlaceThenTheWindowClosesTwoSecondsAfterTheLast)
 {
     const Xal::CEmmiter* effect = game->Differences()[0]->effect;

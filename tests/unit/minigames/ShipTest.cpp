@@ -85,6 +85,29 @@ TEST_F(ShipSceneTest, TheShipSailsAtTheAnchorsDistanceASecondAndStopsWhenItIsLet
     EXPECT_EQ(game->Pirates().front()->GetPosition(), game->Pirates().front()->startPosition);
 }
 
+TEST_F(ShipSceneTest, TheMouseSteersByPressingOnTheAnchorDraggingItAndLettingGo)
+{
+    const Xal::Vector origin = game->GetWorldTransform().position;
+    const Xal::Vector start = game->Ship()->GetPosition();
+    engine->input.mouse = origin + Xal::Vector(0.0f, 200.0f, 0.0f);
+    game->OnMouseDown(0);
+    EXPECT_FALSE(game->Ship()->moving) << "a press beside the anchor holds nothing";
+    engine->input.mouse = origin + game->Anchor()->GetPosition();
+    game->OnMouseDown(0);
+    EXPECT_TRUE(game->Anchor()->dragging);
+    EXPECT_TRUE(game->Ship()->moving);
+    engine->input.mouse = origin + Xal::Vector(-250.0f, 0.0f, 0.0f);
+    game->OnMouseMove();
+    EXPECT_EQ(game->Anchor()->GetPosition(), Xal::Vector(-250.0f, 0.0f, 0.0f)) << "the anchor follows the mouse";
+    RunFor(0.5f);
+    const float sailed = game->Ship()->GetPosition().x;
+    EXPECT_GT(sailed, start.x + 20.0f);
+    game->OnMouseUp(0);
+    EXPECT_FALSE(game->Ship()->moving);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(game->Ship()->GetPosition().x, sailed) << "let go, it stops";
+}
+
 TEST_F(ShipSceneTest, APirateChasesOnlyWithinItsRangeAndARockHoldsItBack)
 {
     ship::CPiratesShip* pirate = game->Pirates().front();
