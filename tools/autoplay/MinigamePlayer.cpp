@@ -26,7 +26,12 @@ constexpr size_t kLead = 12;
 constexpr float kOvershoot = 3.0f;
 constexpr float kSampleStep = 1.0f;
 
-Xal::Vector Origin(const Xal::CBaseObject& object) { return object.GetWorldTransform().position; }
+// A point in the coordinates of object's children on the screen (a window grows as it opens).
+Xal::Vector OnScreen(const Xal::CBaseObject& object, const Xal::Vector& local)
+{
+    const Xal::Transform world = object.GetWorldTransform();
+    return {world.position.x + local.x * world.scale.x, world.position.y + local.y * world.scale.y, 0.0f};
+}
 
 } // namespace
 
@@ -92,7 +97,7 @@ std::optional<SClickTarget> CMinigamePlayer::Choose(velkar::CMinigameBase& game)
             Xal::Vector at = differences->Board().PressPoint(d);
             const bool mirrored = d % 2 == 1;
             if (mirrored) at.x = -at.x;
-            return SClickTarget{at + Origin(*differences),
+            return SClickTarget{OnScreen(*differences, at),
                                 std::string(mirrored ? "the mirror of difference " : "difference ") + std::to_string(d)};
         }
         return SkipButton(game);
@@ -162,7 +167,7 @@ std::optional<Xal::Vector> CMinigamePlayer::Drag(velkar::CMinigameBase& game)
             lead = i;
             break;
         }
-    return way[lead] + Origin(*ship->Anchor()->GetParent());
+    return OnScreen(*ship->Anchor()->GetParent(), way[lead]);
 }
 
 } // namespace autoplay

@@ -12,6 +12,7 @@
 #include "Engine/scene/Emmiter.h"
 #include "Game/level/common/Sequence.h"
 #include "Game/minigames/differences/Otherness.h"
+#include "Game/minigames/frame/LocalPoint.h"
 #include "Game/minigames/frame/MinigameRegistry.h"
 #include "Game/minigames/frame/Picture.h"
 
@@ -118,8 +119,7 @@ int CSceneDifferences::OnMouseDown(int button)
     // The window itself blocks what lies beneath; what matters here is whether a child took it.
     const int children = CBaseObject::OnMouseDown(button);
     if (children < Xal::InputResult::Handled && Xal::HasEngine()) {
-        const Xal::Vector mouse = Xal::GetEngine().input.mouse - GetWorldTransform().position;
-        Press(mouse);
+        Press(velkar::ToLocal(*this, Xal::GetEngine().input.mouse));
     }
     return Xal::InputResult::Handled;
 }

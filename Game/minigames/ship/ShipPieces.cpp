@@ -2,7 +2,7 @@
 
 #include "Engine/core/Engine.h"
 #include "Engine/scene/AnimatedObject.h"
-#include "Engine/scene/Event.h"
+#include "Game/minigames/frame/LocalPoint.h"
 
 namespace ship {
 
@@ -13,8 +13,8 @@ constexpr const char* kImages = "images/minigames/ship/";
 Xal::Vector MouseIn(const Xal::CBaseObject& object)
 {
     const Xal::CBaseObject* parent = object.GetParent();
-    const Xal::Vector origin = parent ? parent->GetWorldTransform().position : Xal::Vector();
-    return Xal::GetEngine().input.mouse - origin;
+    const Xal::Vector mouse = Xal::GetEngine().input.mouse;
+    return parent ? velkar::ToLocal(*parent, mouse) : mouse;
 }
 
 } // namespace
@@ -43,13 +43,12 @@ void CShip::ShowSunk(bool sunk)
 
 CAnchor::CAnchor() : CGraphicsObject("Anchor") { SetTexture(std::string(kImages) + "anchor.png"); }
 
-int CAnchor::OnMouseDown(int button)
+int CAnchor::OnMouseDown(int)
 {
     if (!Xal::HasEngine() || !IsVisible() || IsDisabled() || dragging) return 0;
     if (!IsContains(Xal::GetEngine().input.mouse)) return 0;
     dragging = true;
     if (onHold) onHold(true);
-    (void)button;
     return 0;
 }
 
@@ -59,9 +58,8 @@ int CAnchor::OnMouseMove()
     return 0;
 }
 
-int CAnchor::OnMouseUp(int button)
+int CAnchor::OnMouseUp(int)
 {
-    (void)button;
     if (!dragging) return 0;
     dragging = false;
     if (onHold) onHold(false);

@@ -198,7 +198,6 @@ TEST_F(ShipSceneTest, TheLastCheckpointEndsTheStageAndTheSecondStageEndsThePuzzl
 
 TEST(ShipChannel, BadChannelsAreReportedAndNeverTrapThePlayer)
 {
-    const ship::SStage good;
     const velkar::Polygon stone = {{-20, -20, 0}, {20, -20, 0}, {20, 20, 0}, {-20, 20, 0}};
     const auto read = [&](const std::string& xml, ship::SStage& stage, std::string& printed) {
         pugi::xml_document document;
@@ -247,7 +246,6 @@ TEST(ShipChannel, BadChannelsAreReportedAndNeverTrapThePlayer)
         EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
         for (const ship::SPirateData& pirate : stage.pirates) EXPECT_LE(pirate.speed, ship::SStage::kMaxPirateSpeed);
     }
-    (void)good;
 }
 
 struct ShippedChannelTest : testing::Test, testsupport::MinigameFixture {};
