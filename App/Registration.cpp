@@ -6,7 +6,9 @@
 #include "Game/level/decor/DecorRegistration.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/menu/MenuRegistration.h"
+#include "Game/minigames/differences/SceneDifferences.h"
 #include "Game/minigames/frame/MinigameRegistry.h"
+#include "Game/minigames/ship/SceneShip.h"
 #include "Game/minigames/star/SceneStar.h"
 #include "Game/minigames/swap/SceneSwap.h"
 #include "Game/meta/comics/Comics.h"
@@ -22,6 +24,8 @@ void RegisterGame(Xal::CEngine& engine)
     RegisterDecorTypes(engine.guiCreators);
     RegisterMinigame("minigame_swap", [](int board) { return std::make_unique<swap::CSceneSwap>(board); });
     RegisterMinigame("minigame_star", [](int board) { return std::make_unique<star::CSceneStar>(board); });
+    RegisterMinigame("minigame_differences", [](int board) { return std::make_unique<differences::CSceneDifferences>(board); });
+    RegisterMinigame("minigame_ship", [](int) { return std::make_unique<ship::CSceneShip>(); });
 }
 
 } // namespace velkar

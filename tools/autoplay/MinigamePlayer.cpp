@@ -4,12 +4,36 @@
 #include "Engine/scene/ButtonObject.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Game/level/scene/SceneVelkar.h"
+#include "Game/minigames/differences/Otherness.h"
+#include "Game/minigames/differences/SceneDifferences.h"
 #include "Game/minigames/frame/MinigameBase.h"
+#include "Game/minigames/ship/SceneShip.h"
+#include "Game/minigames/ship/ShipPieces.h"
 #include "Game/minigames/star/Crystal.h"
 #include "Game/minigames/star/SceneStar.h"
 #include "Game/minigames/swap/SceneSwap.h"
 
+#include <cmath>
+
 namespace autoplay {
+
+namespace {
+
+// The anchor is held this far ahead of the ship along its way (the ship sails at about
+// this many units a second, outrunning pirates it passes).
+constexpr size_t kLead = 12;
+// Past the way's end, so that the ship enters the checkpoint's zone instead of creeping up.
+constexpr float kOvershoot = 3.0f;
+constexpr float kSampleStep = 1.0f;
+
+// A point in the coordinates of object's children on the screen (a window grows as it opens).
+Xal::Vector OnScreen(const Xal::CBaseObject& object, const Xal::Vector& local)
+{
+    const Xal::Transform world = object.GetWorldTransform();
+    return {world.position.x + local.x * world.scale.x, world.position.y + local.y * world.scale.y, 0.0f};
+}
+
+} // namespace
 
 velkar::CMinigameBase* OpenMinigame(const velkar::CSceneVelkar& scene)
 {
@@ -59,7 +83,91 @@ std::optional<SClickTarget> CMinigamePlayer::Choose(velkar::CMinigameBase& game)
         if (!crystal) return SkipButton(game);
         return SClickTarget{PictureCentre(*star->Crystal(*crystal)), "crystal " + std::to_string(*crystal)};
     }
+    if (auto* differences = dynamic_cast<differences::CSceneDifferences*>(&game)) {
+        if (differences->AllFound()) {
+            const bool first = !counted || counted != game.LifeSignal().Watch();
+            Count(game, true);
+            if (first) differencesFound += differences->FoundCount();
+            return std::nullopt;
+        }
+        const auto& found = differences->Differences();
+        for (size_t d = 0; d < found.size(); ++d) {
+            if (found[d]->found) continue;
+            // Every other difference is pressed on the mirrored side.
+            Xal::Vector at = differences->Board().PressPoint(d);
+            const bool mirrored = d % 2 == 1;
+            if (mirrored) at.x = -at.x;
+            return SClickTarget{OnScreen(*differences, at),
+                                std::string(mirrored ? "the mirror of difference " : "difference ") + std::to_string(d)};
+        }
+        return SkipButton(game);
+    }
+    if (auto* ship = dynamic_cast<ship::CSceneShip*>(&game)) return ChooseShip(*ship);
     return SkipButton(game);
+}
+
+std::optional<SClickTarget> CMinigamePlayer::ChooseShip(ship::CSceneShip& game)
+{
+    if (game.IsFinishing() && game.CurrentCheckpoint() != wayFrom) {
+        // The last checkpoint ends the stage while the anchor is still held.
+        checkpointsPassed += game.CurrentCheckpoint() - wayFrom;
+        wayFrom = game.CurrentCheckpoint();
+    }
+    if (game.Stage() == ship::CSceneShip::kStages && game.IsFinishing()) Count(game, true);
+    ship::CAnchor* anchor = game.Anchor();
+    if (game.IsFinishing() || game.IsSinking() || !anchor || !anchor->IsVisible() || anchor->IsDisabled() || !game.Ship())
+        return std::nullopt;
+    const ship::SStage& stage = game.StageData();
+    const Xal::Vector from = game.Ship()->GetPosition();
+    // Wide of the pirates when there is room, else straight through.
+    ship::SWay found = ship::FindWay(stage, game.Obstacles(), game.Ship()->Size(), from, game.CurrentCheckpoint(), true);
+    if (found.outcome != velkar::ESolveOutcome::Solved)
+        found = ship::FindWay(stage, game.Obstacles(), game.Ship()->Size(), from, game.CurrentCheckpoint(), false);
+    if (found.outcome != velkar::ESolveOutcome::Solved) return SkipButton(game);
+    way = std::move(found.points);
+    if (way.empty()) way.push_back(from);
+    if (way.size() >= 2) way.push_back(way.back() + (way.back() - way[way.size() - 2]) * kOvershoot);
+    wayFrom = game.CurrentCheckpoint();
+    wayAt = 0;
+    return SClickTarget{PictureCentre(*anchor), "the anchor, stage " + std::to_string(game.Stage()) + " checkpoint " +
+                                                   std::to_string(game.CurrentCheckpoint()),
+                        true};
+}
+
+std::optional<Xal::Vector> CMinigamePlayer::Drag(velkar::CMinigameBase& game)
+{
+    auto* ship = dynamic_cast<ship::CSceneShip*>(&game);
+    if (!ship || game.IsClosing() || ship->IsFinishing() || ship->IsSinking() || !ship->Anchor() || !ship->Ship() ||
+        !ship->Anchor()->dragging || way.empty())
+        return std::nullopt;
+    // A new checkpoint passed: let go and plan the next leg.
+    if (ship->CurrentCheckpoint() != wayFrom) {
+        checkpointsPassed += ship->CurrentCheckpoint() - wayFrom;
+        wayFrom = ship->CurrentCheckpoint();
+        return std::nullopt;
+    }
+    const Xal::Vector at = ship->Ship()->GetPosition();
+    const auto distance = [&](size_t i) { return std::hypot(way[i].x - at.x, way[i].y - at.y); };
+    for (size_t i = wayAt + 1; i < way.size() && i <= wayAt + kLead; ++i)
+        if (distance(i) < distance(wayAt)) wayAt = i;
+    // The farthest point ahead the ship can sail to straight without touching a rock: it
+    // sails in a straight line, and a point round a bend would cut the corner.
+    const Xal::Vector size = ship->Ship()->Size();
+    const auto clear = [&](const Xal::Vector& to) {
+        const float length = std::hypot(to.x - at.x, to.y - at.y);
+        for (float t = 0.0f; t <= length; t += kSampleStep) {
+            const float f = length > 0.0f ? t / length : 0.0f;
+            if (ship->Obstacles().BoxHits(at + (to - at) * f, size)) return false;
+        }
+        return true;
+    };
+    size_t lead = std::min(way.size() - 1, wayAt + 1);
+    for (size_t i = std::min(way.size() - 1, wayAt + kLead); i > wayAt; --i)
+        if (clear(way[i])) {
+            lead = i;
+            break;
+        }
+    return OnScreen(*ship->Anchor()->GetParent(), way[lead]);
 }
 
 } // namespace autoplay

@@ -7,6 +7,11 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
+
+namespace ship {
+class CSceneShip;
+}
 
 namespace velkar {
 class CMinigameBase;
@@ -24,17 +29,30 @@ public:
 
     // The next click on the open minigame; none while it moves, flashes or waits.
     std::optional<SClickTarget> Choose(velkar::CMinigameBase& game);
+    // While a held press drags: where the mouse moves next; none to let go.
+    std::optional<Xal::Vector> Drag(velkar::CMinigameBase& game);
     int Solved() const { return solved; }
     int Skipped() const { return skipped; }
+    // Differences found and ship checkpoints passed in solved minigames.
+    int DifferencesFound() const { return differencesFound; }
+    int CheckpointsPassed() const { return checkpointsPassed; }
 
 private:
     // Counts the game once, as solved or skipped.
     void Count(velkar::CMinigameBase& game, bool won);
     std::optional<SClickTarget> SkipButton(velkar::CMinigameBase& game);
+    std::optional<SClickTarget> ChooseShip(ship::CSceneShip& game);
+
+    // The way the ship follows to the next checkpoint, and which checkpoint it leads from.
+    std::vector<Xal::Vector> way;
+    int wayFrom = -1;
+    size_t wayAt = 0;
 
     bool skip;
     int solved = 0;
     int skipped = 0;
+    int differencesFound = 0;
+    int checkpointsPassed = 0;
     // The game counted last; watched, because a new window may reuse the address.
     std::shared_ptr<const bool> counted;
 };

@@ -22,6 +22,7 @@ namespace autoplay {
 struct SClickTarget {
     Xal::Vector at;   // logical screen point, origin at the centre
     std::string what; // the clicked element, for the log
+    bool hold = false; // pressed and then dragged: the button stays down until told
 };
 
 // The button of a trophy or booster announcement while one shows; the start catcher while

@@ -50,10 +50,12 @@ std::vector<SScriptEvent> CPlaySession::EventsFor(velkar::CSceneVelkar* scene, i
         pending.x = target->at.x;
         pending.y = target->at.y;
         pending.value = 0;
+        holding = target->hold;
         event = pending;
         event.frame = frame;
         events.push_back(event);
-        Xal::Info("playtester: frame %d: click on %s at (%.0f, %.0f)", frame, target->what.c_str(), double(target->at.x),
+        Xal::Info("playtester: frame %d: %s on %s at (%.0f, %.0f)", frame, target->hold ? "press" : "click", target->what.c_str(),
+                  double(target->at.x),
                   double(target->at.y));
         step = 1;
         break;
@@ -66,8 +68,24 @@ std::vector<SScriptEvent> CPlaySession::EventsFor(velkar::CSceneVelkar* scene, i
     case 2:
         event.kind = SScriptEvent::Kind::Down;
         events.push_back(event);
-        step = 3;
+        step = holding ? 4 : 3;
         break;
+    case 4: {
+        // A drag: the button stays down while the mouse moves where the minigame leads.
+        velkar::CMinigameBase* game = OpenMinigame(*scene);
+        const std::optional<Xal::Vector> to = game ? minigames.Drag(*game) : std::nullopt;
+        if (to) {
+            pending.x = to->x;
+            pending.y = to->y;
+            event = pending;
+            event.frame = frame;
+            events.push_back(event);
+            break;
+        }
+        Xal::Info("playtester: frame %d: let go at (%.0f, %.0f)", frame, double(pending.x), double(pending.y));
+        holding = false;
+        [[fallthrough]];
+    }
     default:
         event.kind = SScriptEvent::Kind::Up;
         events.push_back(event);
@@ -100,17 +118,17 @@ std::string CPlaySession::Report(const velkar::CSceneVelkar* scene) const
             refused += count;
             reasons += (reasons.empty() ? "\"" : ",\"") + reason + "\":" + std::to_string(count);
         }
-    char text[512];
+    char text[768];
     std::snprintf(text, sizeof text,
                   "{\"level\":%d,\"won\":%s,\"seconds_used\":%s,\"time_limit\":%s,\"stars\":%d,\"clicks_placed\":%d,"
                   "\"clicks_refused\":%d,\"refusals\":{%s},\"bonuses_used\":%d,\"boosters_used\":%d,\"crafted\":%d,"
-                  "\"minigames_solved\":%d,\"minigames_skipped\":%d}",
+                  "\"minigames_solved\":%d,\"minigames_skipped\":%d,\"differences_found\":%d,\"ship_checkpoints\":%d}",
                   level, won ? "true" : "false", JsonSeconds(velkar::LevelPlayTime()).c_str(),
                   JsonSeconds(scene ? scene->GetLevelTime() : 0.0f).c_str(), stars,
                   services ? services->OrdersPlaced() : 0, refused, reasons.c_str(),
                   scene && scene->Bonuses() ? scene->Bonuses()->Spent() : 0,
                   scene && scene->Boosters() ? scene->Boosters()->Uses() : 0, scene ? scene->CraftedItems() : 0,
-                  minigames.Solved(), minigames.Skipped());
+                  minigames.Solved(), minigames.Skipped(), minigames.DifferencesFound(), minigames.CheckpointsPassed());
     return text;
 }
 

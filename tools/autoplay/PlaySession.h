@@ -40,13 +40,14 @@ public:
 
     // {"level":..,"won":..,"seconds_used":..,"time_limit":..,"stars":..,"clicks_placed":..,
     //  "clicks_refused":..,"refusals":{reason:count},"bonuses_used":..,"boosters_used":..,"crafted":..,
-    //  "minigames_solved":..,"minigames_skipped":..}
+    //  "minigames_solved":..,"minigames_skipped":..,"differences_found":..,"ship_checkpoints":..}
     std::string Report(const velkar::CSceneVelkar* scene) const;
 
 private:
     int level;
     bool useBoosts;
-    int step = 0; // 0 choose and move, 1 move again, 2 press, 3 release
+    int step = 0; // 0 choose and move, 1 move again, 2 press, 3 release, 4 drag until let go
+    bool holding = false;
     int rest = 0;
     int wonFor = 0;
     int clicks = 0;
