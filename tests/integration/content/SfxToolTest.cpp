@@ -254,6 +254,7 @@ TEST(SfxTool, BadDescriptionsFailWithTheLine)
         "tone dur=1 seed=1e30 freq=inf\n",
         "loop 1\ntone dur=1\n",
         "reverb mix=2\ntone dur=1\n",
+        "quality 2\ntone dur=1\n",
     };
     for (const auto& text : cases) {
         s.Write("bad.sfx", text);
