@@ -55,6 +55,7 @@ void CSceneMap::OnShow()
 {
     g_map = this;
     LoadFromFile(kScreen);
+    game::PlayMusic("music_map");
     map = GetChild("map", false);
     buttons = map ? map->GetChild("container_level_buttons", false) : nullptr;
     labels = map ? map->GetChild("container_label", false) : nullptr;

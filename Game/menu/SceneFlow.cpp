@@ -36,4 +36,11 @@ void PlaySound(const std::string& name)
     if (Xal::HasEngine()) Xal::GetEngine().sound.Play(name);
 }
 
+void PlayMusic(const std::string& name)
+{
+    if (!Xal::HasEngine()) return;
+    Xal::GetEngine().sound.StopGroup("music");
+    Xal::GetEngine().sound.Play(name);
+}
+
 } // namespace game

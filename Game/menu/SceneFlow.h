@@ -24,5 +24,7 @@ std::string ConfiguredScene(const std::string& key, const std::string& fallback)
 std::u16string FillTemplate(std::u16string text, const std::u16string& value, const std::u16string& marker = u"%s");
 // Plays a sound if one is registered under that name.
 void PlaySound(const std::string& name);
+// Stops whatever tune plays and starts this one: each screen has its own music.
+void PlayMusic(const std::string& name);
 
 } // namespace game

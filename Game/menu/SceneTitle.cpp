@@ -62,7 +62,7 @@ void CSceneTitle::OnShow()
     g_title = this;
     LoadFromFile(kScreen);
     RefreshName();
-    game::PlaySound("title");
+    game::PlayMusic("title");
     Xal::CBaseObject* overlay = GetChild("overlay", true);
     if (!overlay) {
         Xal::Info("Title screen %s has no overlay", kScreen);

@@ -183,7 +183,6 @@ void CSceneVelkar::GoToMap()
     engine.sound.StopGroup("music");
     engine.sound.StopGroup("ambience");
     engine.scenes.OpenScene("scene_map");
-    engine.sound.Play("title");
 }
 
 void CSceneVelkar::NextLevel()

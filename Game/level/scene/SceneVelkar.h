@@ -178,9 +178,11 @@ public:
         lentWorkerWorld = workerWorld;
     }
 
+    // The level's own tune and ambience, from the start (also after a minigame's tune).
+    void StartLevelMusic();
+
 private:
     void ReadClimate();
-    void StartLevelMusic();
     void ResetLevelTrophies();
     void BuildManagers();
     void LoadLevelArt();

@@ -8,8 +8,10 @@
 #include "Engine/scene/SliderObject.h"
 #include "Engine/text/LabelObject.h"
 #include "Game/level/common/Sequence.h"
+#include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/script/ScriptClasses.h"
 #include "Game/menu/ConfirmWindow.h"
+#include "Game/menu/SceneFlow.h"
 
 #include <pugixml.hpp>
 
@@ -122,7 +124,15 @@ void CMinigameBase::RunCallback()
     if (action) action();
 }
 
-void CMinigameBase::OnHideStart() { RunCallback(); }
+// The minigames have their own tune; the level's comes back when the board closes.
+void CMinigameBase::OnShowStart() { game::PlayMusic("music_minigame"); }
+
+void CMinigameBase::OnHideStart()
+{
+    if (CSceneVelkar* level = CSceneVelkar::Current()) level->StartLevelMusic();
+    else if (Xal::HasEngine()) Xal::GetEngine().sound.Stop("music_minigame");
+    RunCallback();
+}
 
 void CMinigameBase::ShowHelp()
 {

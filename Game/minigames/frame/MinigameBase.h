@@ -39,6 +39,7 @@ public:
     int OnKeyDown(int key) override;
     int Update() override;
     int Draw() override;
+    void OnShowStart() override;
     void OnHideStart() override;
 
     // Script callback; replaces the one given at creation.

@@ -139,6 +139,28 @@ TEST(GameContent, EveryLevelHasStreamedLoopedMusicAndAmbience)
     EXPECT_GE(levels, 5);
 }
 
+// Every tune the game starts by name (the title, the map, the minigames and each level's
+// entry) is a streamed, looped sound of the music group with its note data.
+TEST(GameContent, EveryTuneTheGamePlaysExists)
+{
+    std::map<std::string, pugi::xml_node> sounds;
+    pugi::xml_document list, music;
+    ASSERT_TRUE(list.load_file((SourceDir() + "/data/xml/sounds_3.xml").c_str()));
+    ASSERT_TRUE(music.load_file((SourceDir() + "/data/xml/config/music_levels.xml").c_str()));
+    for (pugi::xml_node sound : list.document_element().children("sound")) sounds[sound.attribute("name").value()] = sound;
+    std::set<std::string> played = {"title", "music_map", "music_minigame"};
+    for (pugi::xml_node level : music.document_element().children("level")) played.insert(level.attribute("music").value());
+    EXPECT_GE(played.size(), size_t(6));
+    for (const std::string& name : played) {
+        const auto sound = sounds.find(name);
+        ASSERT_NE(sound, sounds.end()) << name;
+        EXPECT_STREQ(sound->second.attribute("group").value(), "music") << name;
+        EXPECT_TRUE(sound->second.attribute("streamed").as_bool()) << name;
+        EXPECT_TRUE(sound->second.attribute("looped").as_bool()) << name;
+        EXPECT_TRUE(fs::exists(SourceDir() + "/data/sounds/music/" + name + ".sfx")) << name;
+    }
+}
+
 TEST(GameContent, ShowcaseVideosRenderFromTheirArt)
 {
     CScratch s;

@@ -3,6 +3,8 @@
 #include "Engine/audio/OggDecoder.h"
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace content_test;
@@ -125,6 +127,50 @@ TEST(SfxTool, LoopCarriesItsTailOverTheSeam)
     ExpectSeamlessLoop(d, "loop");
 }
 
+// K-weighted loudness in LUFS (ITU-R BS.1770): the two-stage filter, then 400 ms blocks
+// that overlap by three quarters, gated at -70 LUFS and 10 LU under their mean. A sound
+// shorter than a block counts as one block over its whole length.
+double Loudness(const SDecoded& d)
+{
+    const double fs = d.rate, pi = 3.14159265358979323846;
+    double k = std::tan(pi * 1681.974450955533 / fs), q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1 + k / q + k * k;
+    const double shelfB[3] = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0};
+    const double shelfA[3] = {1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    k = std::tan(pi * 38.13547087602444 / fs), q = 0.5003270373238773, a0 = 1 + k / q + k * k;
+    const double highB[3] = {1, -2, 1};
+    const double highA[3] = {1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    const size_t frames = d.Frames(), c = size_t(d.channels);
+    std::vector<double> power(frames, 0.0); // summed over the channels
+    for (size_t ch = 0; ch < c; ++ch) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0, z1 = 0, z2 = 0;
+        for (size_t i = 0; i < frames; ++i) {
+            const double x = d.samples[i * c + ch];
+            const double y = shelfB[0] * x + shelfB[1] * x1 + shelfB[2] * x2 - shelfA[1] * y1 - shelfA[2] * y2;
+            const double z = highB[0] * y + highB[1] * y1 + highB[2] * y2 - highA[1] * z1 - highA[2] * z2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y, z2 = z1, z1 = z;
+            power[i] += z * z;
+        }
+    }
+    const size_t block = std::min(frames, size_t(0.4 * fs)), hop = std::max<size_t>(1, block / 4);
+    std::vector<double> blocks;
+    for (size_t at = 0; at + block <= frames; at += hop) {
+        double sum = 0;
+        for (size_t i = at; i < at + block; ++i) sum += power[i];
+        blocks.push_back(sum / double(block));
+    }
+    auto lufs = [](double meanSquare) { return -0.691 + 10 * std::log10(std::max(meanSquare, 1e-20)); };
+    auto gatedMean = [&](double gate) {
+        double sum = 0;
+        int n = 0;
+        for (double b : blocks)
+            if (lufs(b) > gate) sum += b, ++n;
+        return n ? sum / n : 0.0;
+    };
+    return lufs(gatedMean(lufs(gatedMean(-70.0)) - 10.0));
+}
+
 TEST(SfxTool, GameMusicAndAmbienceLoopWithoutAClickAndSitUnderTheEffects)
 {
     CScratch s;
@@ -149,6 +195,35 @@ TEST(SfxTool, GameMusicAndAmbienceLoopWithoutAClickAndSitUnderTheEffects)
         }
     }
     EXPECT_GE(loops, 7);
+}
+
+// The tunes the game plays: each level climate's and the title's runs at least 90 s before
+// it repeats, the map's and the minigames' at least 40 s; all are about equally loud, a
+// few LU under the click, and none clips.
+TEST(SfxTool, GameTunesAreLongEvenlyLoudAndUnderTheEffects)
+{
+    CScratch s;
+    ASSERT_EQ(RunTool("xal-sfx", {SourceDir() + "/data/sounds/button_click.sfx", s.Path("click.ogg")}).exitCode, 0);
+    const double click = Loudness(Decode(s.Path("click.ogg")));
+    const std::map<std::string, double> tunes = {{"title", 90},         {"music_summer", 90}, {"music_winter", 90},
+                                                 {"music_village", 90}, {"music_map", 40},    {"music_minigame", 40}};
+    double quietest = 0, loudest = -100;
+    for (const auto& [name, seconds] : tunes) {
+        ASSERT_EQ(RunTool("xal-sfx", {SourceDir() + "/data/sounds/music/" + name + ".sfx", s.Path(name + ".ogg")}).exitCode, 0)
+            << name;
+        const SDecoded d = Decode(s.Path(name + ".ogg"));
+        ASSERT_TRUE(d.ok) << name;
+        EXPECT_GE(double(d.Frames()), seconds * d.rate) << name;
+        EXPECT_LT(Peak(d, 0, d.Frames()), 0.9f) << name;
+        ExpectSeamlessLoop(d, name);
+        const double loudness = Loudness(d);
+        std::printf("%s: %.1f s, %.1f LUFS\n", name.c_str(), double(d.Frames()) / d.rate, loudness);
+        EXPECT_LE(loudness, click - 3) << name;
+        quietest = std::min(quietest, loudness);
+        loudest = std::max(loudest, loudness);
+    }
+    std::printf("click: %.1f LUFS\n", click);
+    EXPECT_LE(loudest - quietest, 2.0); // even: no tune jumps out after another
 }
 
 TEST(SfxTool, SameDescriptionGivesSameBytes)
@@ -179,6 +254,7 @@ TEST(SfxTool, BadDescriptionsFailWithTheLine)
         "tone dur=1 seed=1e30 freq=inf\n",
         "loop 1\ntone dur=1\n",
         "reverb mix=2\ntone dur=1\n",
+        "quality 2\ntone dur=1\n",
     };
     for (const auto& text : cases) {
         s.Write("bad.sfx", text);

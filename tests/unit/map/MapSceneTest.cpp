@@ -3,11 +3,14 @@
 #include "Game/map/MapLevelMarker.h"
 #include "Game/map/MapScrolling.h"
 #include "Game/map/SceneMap.h"
+#include "tests/support/OggEncoder.h"
 #include "tests/unit/menu/MenuTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <pugixml.hpp>
 
 namespace {
@@ -175,6 +178,24 @@ TEST_F(MapTest, ClickMovesTheLightThenClickAgainStartsTheLevel)
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->names, std::vector<std::string>{"load_level"});
     EXPECT_EQ(game->values, std::vector<int>{2});
+}
+
+// The map has its own tune: opening it stops the title's and starts the map's.
+TEST_F(MapTest, TheMapPlaysItsOwnTune)
+{
+    const std::vector<uint8_t> tone = XalTest::EncodeTone(1.0);
+    const auto path = h.folder / "Resources" / "sounds" / "t.ogg";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(tone.data()), std::streamsize(tone.size()));
+    h.WriteText("xml/s.xml", R"(<l><sound name="title" path="sounds/t.ogg" group="music" streamed="1" looped="1"/>
+<sound name="music_map" path="sounds/t.ogg" group="music" streamed="1" looped="1"/></l>)");
+    h.engine->sound.LoadSounds("xml/s.xml");
+    h.engine->sound.Play("title");
+    ASSERT_TRUE(h.engine->sound.Find("title")->playing) << "the test needs a sound device";
+    OpenMap();
+    h.Run(0.1f);
+    EXPECT_FALSE(h.engine->sound.Find("title")->playing);
+    EXPECT_TRUE(h.engine->sound.Find("music_map")->playing);
 }
 
 TEST_F(MapTest, TitleButtonFadesBackToTheTitle)

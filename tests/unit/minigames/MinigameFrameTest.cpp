@@ -1,9 +1,13 @@
 #include "Engine/scene/BaseScene.h"
 #include "Engine/scene/ButtonObject.h"
 #include "Game/minigames/frame/MinigameBase.h"
+#include "tests/support/OggEncoder.h"
 #include "tests/unit/minigames/MinigameTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -80,6 +84,28 @@ TEST_F(MinigameFrameTest, NothingBelowGetsInputOrUpdatesWhileItIsOpen)
     game->SkipMinigame();
     for (int i = 0; i < 20; ++i) Frame(16);
     EXPECT_GT(below->updates, before) << "and runs again once the minigame is gone";
+}
+
+// A minigame plays its own tune over the level's, which stops, and ends it when it closes.
+TEST(MinigameMusic, TheMinigameTunePlaysWhileTheBoardIsOpen)
+{
+    testsupport::MinigameFixture h;
+    const std::vector<uint8_t> tone = XalTest::EncodeTone(1.0);
+    const auto path = h.folder / "Resources" / "sounds" / "t.ogg";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(tone.data()), std::streamsize(tone.size()));
+    h.WriteText("xml/s.xml", R"(<l><sound name="music_summer" path="sounds/t.ogg" group="music" streamed="1" looped="1"/>
+<sound name="music_minigame" path="sounds/t.ogg" group="music" streamed="1" looped="1"/></l>)");
+    h.engine->sound.LoadSounds("xml/s.xml");
+    h.engine->sound.Play("music_summer");
+    ASSERT_TRUE(h.engine->sound.Find("music_summer")->playing) << "the test needs a sound device";
+    CTestGame* game = h.Open<CTestGame>();
+    EXPECT_FALSE(h.engine->sound.Find("music_summer")->playing);
+    EXPECT_TRUE(h.engine->sound.Find("music_minigame")->playing);
+    game->SkipMinigame();
+    h.RunFor(2.0f);
+    EXPECT_EQ(h.closed, 1);
+    EXPECT_FALSE(h.engine->sound.Find("music_minigame")->playing);
 }
 
 } // namespace

@@ -202,7 +202,7 @@ double NoteFrequency(const std::string& name)
 
 bool Synthesize(const std::vector<SDirective>& description, SSound& sound, std::string& error)
 {
-    double length = -1, fade = 0.004, peak = 0, rate = 44100, channels = 1;
+    double length = -1, fade = 0.004, peak = 0, rate = 44100, channels = 1, quality = 0.5;
     bool loop = false;
     SReverb reverb;
     std::vector<SVoice> voices;
@@ -215,6 +215,9 @@ bool Synthesize(const std::vector<SDirective>& description, SSound& sound, std::
             if (!One(d, length, error)) return false;
         } else if (d.word == "fade") {
             if (!One(d, fade, error)) return false;
+        } else if (d.word == "quality") {
+            if (!One(d, quality, error)) return false;
+            if (quality < -0.1 || quality > 1) return Fail(error, At(d.line) + "quality is -0.1..1");
         } else if (d.word == "peak") {
             if (!One(d, peak, error)) return false;
         } else if (d.word == "loop") {
@@ -285,6 +288,7 @@ bool Synthesize(const std::vector<SDirective>& description, SSound& sound, std::
     }
     sound.rate = int(rate);
     sound.channels = int(channels);
+    sound.quality = quality;
     sound.samples.assign(size_t(std::lround(length * rate)) * size_t(channels), 0.0f);
     for (const auto& v : voices) Render(v, sound, loop);
     if (reverb.mix > 0) ApplyReverb(reverb, sound, loop);

@@ -12,6 +12,7 @@ struct SSound {
     int rate = 44100;
     int channels = 1;
     std::vector<float> samples;
+    double quality = 0.5; // Vorbis quality, -0.1..1
     size_t Frames() const { return channels ? samples.size() / size_t(channels) : 0; }
 };
 

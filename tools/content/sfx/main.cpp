@@ -14,7 +14,6 @@ namespace {
 
 // A fixed stream serial number keeps the output identical from build to build.
 constexpr int kSerial = 0x58414c53;
-constexpr float kQuality = 0.5f;
 
 void PrintUsage()
 {
@@ -28,6 +27,7 @@ void PrintUsage()
         "  fade 0.004          raised-cosine fade at both ends, at least 0.002 (no clicks)\n"
         "  peak 0.8            scale so the loudest sample is this (default: only keep\n"
         "                      the loudest sample below 0.98)\n"
+        "  quality 0.5         Vorbis quality -0.1..1 (default 0.5); long music can take less\n"
         "  loop                the sound is a seamless loop: events running past the end\n"
         "                      continue at the start, the reverb tail too; no end fades\n"
         "  reverb [mix=0.25] [room=0.5] [damp=0.3]   a small room over the whole sound\n"
@@ -48,7 +48,7 @@ bool Encode(const content::SSound& sound, const std::string& path, std::string& 
 {
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, sound.channels, sound.rate, kQuality) != 0) {
+    if (vorbis_encode_init_vbr(&vi, sound.channels, sound.rate, float(sound.quality)) != 0) {
         vorbis_info_clear(&vi);
         error = "the Vorbis encoder refused the format";
         return false;
