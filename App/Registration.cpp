@@ -4,6 +4,8 @@
 #include "Engine/core/Log.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/menu/MenuRegistration.h"
+#include "Game/minigames/aerostat/SceneAerostat.h"
+#include "Game/minigames/final_fight/SceneFinalFight.h"
 #include "Game/minigames/frame/MinigameRegistry.h"
 #include "Game/minigames/star/SceneStar.h"
 #include "Game/minigames/swap/SceneSwap.h"
@@ -32,6 +34,8 @@ void RegisterGame(Xal::CEngine& engine)
         engine.guiCreators.RegisterType(element, NotYetAvailable);
     RegisterMinigame("minigame_swap", [](int board) { return std::make_unique<swap::CSceneSwap>(board); });
     RegisterMinigame("minigame_star", [](int board) { return std::make_unique<star::CSceneStar>(board); });
+    RegisterMinigame("minigame_spear", [](int) { return std::make_unique<aerostat::CSceneAerostat>(); });
+    RegisterMinigame("minigame_final", [](int) { return std::make_unique<final_fight::CSceneFinalFight>(); });
 }
 
 } // namespace velkar

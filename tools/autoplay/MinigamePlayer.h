@@ -8,6 +8,9 @@
 #include <memory>
 #include <optional>
 
+namespace aerostat {
+class CSceneAerostat;
+}
 namespace velkar {
 class CMinigameBase;
 class CSceneVelkar;
@@ -31,6 +34,13 @@ private:
     // Counts the game once, as solved or skipped.
     void Count(velkar::CMinigameBase& game, bool won);
     std::optional<SClickTarget> SkipButton(velkar::CMinigameBase& game);
+    // The flying arrow about to reach the balloon, if any.
+    std::optional<SClickTarget> ArrowToKnock(const aerostat::CSceneAerostat& game);
+
+    // A chosen click presses on the third frame after.
+    static constexpr float kFramesToPress = 3.0f;
+    // Arrows are knocked this long before they would reach the balloon.
+    static constexpr float kKnockMargin = 0.5f;
 
     bool skip;
     int solved = 0;
