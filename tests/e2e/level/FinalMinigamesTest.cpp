@@ -12,17 +12,12 @@ namespace {
 
 using testsupport::Image;
 using testsupport::Process;
+using testsupport::FirstClickOn;
 using testsupport::ReadPng;
 using testsupport::ReportLine;
 using testsupport::Scratch;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
-
-int FirstClickOn(const std::string& out, const std::string& what)
-{
-    std::smatch match;
-    return std::regex_search(out, match, std::regex("frame ([0-9]+): click on " + what)) ? std::stoi(match[1].str()) : -1;
-}
 
 TEST(FinalMinigames, ThePlaytesterFliesTheBalloonAwayAndWinsTheFightAndTheLevelGoesOn)
 {

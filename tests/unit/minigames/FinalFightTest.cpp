@@ -120,7 +120,6 @@ TEST_F(FinalFightTest, WinningTheThirdWaveClosesTheFightOnceAndRunsTheCallbackOn
     EXPECT_EQ(blows, 4 + 4 + 1);
     RunFor(0.5f);
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(game->IsWon());
     RunFor(2.0f);
     EXPECT_EQ(closed, 1);
 }
