@@ -1,10 +1,10 @@
 #include "Game/minigames/aerostat/ArrowData.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/core/XmlAttributes.h"
 #include "Game/minigames/frame/BoardXml.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <pugixml.hpp>
 
 namespace aerostat {
@@ -18,7 +18,7 @@ constexpr size_t kMaxOutlinePoints = 256;
 constexpr float kMaxSpeed = 2000.0f;
 constexpr float kMaxSeconds = 600.0f;
 
-float Float(const pugi::xml_node& node, const char* name) { return std::strtof(node.attribute(name).as_string("0"), nullptr); }
+float Float(const pugi::xml_node& node, const char* name) { return Xal::Attr::Float(node, name); }
 
 bool Within(float value, float low, float high) { return std::isfinite(value) && value >= low && value <= high; }
 

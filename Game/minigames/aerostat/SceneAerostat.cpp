@@ -8,10 +8,19 @@
 #include "Game/minigames/aerostat/Arrow.h"
 #include "Game/minigames/aerostat/ArrowData.h"
 #include "Game/minigames/frame/CallAction.h"
+#include "Game/minigames/frame/Picture.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 namespace aerostat {
+
+namespace {
+
+constexpr const char* kShadow = "images/minigames/aerostat/shadow.png";
+constexpr float kShadowY = 316.0f; // on the meadow below the basket
+
+} // namespace
 
 CSceneAerostat::CSceneAerostat() : CMinigameBase("Spear") { helpKey = "minigame_2"; }
 
@@ -32,7 +41,8 @@ void CSceneAerostat::BuildWindow()
     Xal::CBaseObject* shadows = Container("arrows_shadow_container");
     Xal::CBaseObject* flying = Container("arrows_container");
     Xal::CBaseObject* place = Container("aerostat_container");
-    Container("aerostat_shadow");
+    shadow = velkar::AddPicture(*Container("aerostat_shadow"), "shadow", kShadow);
+    shadow->SetPositionF(0.0f, kShadowY, 0.0f);
 
     std::vector<Xal::Vector> outline;
     std::vector<SArrowData> data;
@@ -61,6 +71,19 @@ void CSceneAerostat::BuildWindow()
         arrows.push_back(arrow);
     }
     BuildFrame();
+}
+
+int CSceneAerostat::Update()
+{
+    const int result = CMinigameBase::Update();
+    if (balloon && shadow) {
+        // Smaller and paler the higher the balloon is; gone by the time it flies away.
+        const float height = CAerostat::kStartY - balloon->GetPosition().y;
+        const float near = std::clamp(1.0f - height / (CAerostat::kStartY - CAerostat::kAwayY), 0.0f, 1.0f);
+        shadow->SetScaleF(0.4f + 0.6f * near, 0.4f + 0.6f * near, 1.0f);
+        shadow->SetColor(Xal::Color(uint8_t(255.0f * near), 255, 255, 255));
+    }
+    return result;
 }
 
 void CSceneAerostat::FlyAway()

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace Xal {
+class CGraphicsObject;
+}
+
 namespace aerostat {
 
 class CAerostat;
@@ -20,6 +24,7 @@ public:
     CSceneAerostat();
 
     void BuildWindow() override;
+    int Update() override;
 
     CAerostat* Balloon() const { return balloon; }
     const std::vector<CArrow*>& Arrows() const { return arrows; }
@@ -30,6 +35,7 @@ private:
     void FlyAway();
 
     Xal::CBaseObject* screen = nullptr;
+    Xal::CGraphicsObject* shadow = nullptr;
     CAerostat* balloon = nullptr;
     std::vector<CArrow*> arrows;
     bool won = false;

@@ -1,10 +1,9 @@
 #include "Game/minigames/final_fight/FightConfig.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/core/XmlAttributes.h"
 #include "Game/minigames/frame/BoardXml.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <pugixml.hpp>
 
 namespace final_fight {
@@ -15,17 +14,8 @@ constexpr size_t kMaxGuards = 16;
 constexpr size_t kMaxPlaces = 16;
 constexpr size_t kMaxOutlinePoints = 64;
 
-float Float(const pugi::xml_node& node, const char* name)
-{
-    const float value = std::strtof(node.attribute(name).as_string("0"), nullptr);
-    return std::isfinite(value) ? value : 0.0f;
-}
-
-int Int(const pugi::xml_node& node, const char* name)
-{
-    const long value = std::strtol(node.attribute(name).as_string("0"), nullptr, 10);
-    return value < -1000 || value > 1000 ? 0 : int(value);
-}
+float Float(const pugi::xml_node& node, const char* name) { return Xal::Attr::Float(node, name); }
+int Int(const pugi::xml_node& node, const char* name) { return Xal::Attr::Int(node, name); }
 
 SWaveData ReadWave(const pugi::xml_node& node, const std::string& file, int index)
 {

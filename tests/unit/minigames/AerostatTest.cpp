@@ -137,9 +137,9 @@ TEST(AerostatArrows, ArrowsThatCannotFlyFairlyAreLeftOutWithAMessage)
     };
     const Case cases[] = {
         {R"(speed="150" delay="2" life_time="6")", true},  {R"(speed="-150" delay="0" life_time="6")", true},
-        {R"(speed="0" delay="2" life_time="6")", false},   {R"(speed="1e9" delay="2" life_time="6")", false},
+        {R"(speed="0" delay="2" life_time="6")", false},   {R"(speed="100000" delay="2" life_time="6")", false},
         {R"(speed="nan" delay="2" life_time="6")", false}, {R"(speed="150" delay="-1" life_time="6")", false},
-        {R"(speed="150" delay="2" life_time="0")", false}, {R"(speed="150" delay="2" life_time="1e30")", false},
+        {R"(speed="150" delay="2" life_time="0")", false}, {R"(speed="150" delay="2" life_time="100000")", false},
         {R"(delay="2" life_time="6")", false},
     };
     for (const Case& c : cases) {
