@@ -129,9 +129,10 @@ void CWave::StartRound()
     arrived.assign(guards.size(), false);
     for (size_t g = 0; g < guards.size(); ++g) {
         CGuard* guard = guards[g];
-        const float delay = float(std::rand()) / 32767.0f * kArrivalSpread;
+        // Each comes at its own moment within the spread, whatever the library's RAND_MAX.
+        const float delay = float(std::rand() % 32768) / 32767.0f * kArrivalSpread;
         velkar::CSequence& comes = Queue("GuardComes");
-        comes.Then<Xal::CSleepAction>(std::min(delay, kArrivalSpread));
+        comes.Then<Xal::CSleepAction>(delay);
         if (data.jokerWave) {
             comes.Then<velkar::CCallAction>([this, guard] {
                 Xal::PlayKnownSound("minigame_final_fight_summon_clones");

@@ -25,7 +25,7 @@ TEST(FinalMinigames, ThePlaytesterFliesTheBalloonAwayAndWinsTheFightAndTheLevelG
     const auto balloonShot = scratch.folder / "balloon.png";
     const auto fightShot = scratch.folder / "fight.png";
     Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--play-level", "97", "--shot", "1300:" + balloonShot.string(),
-                 "--shot", "2650:" + fightShot.string()},
+                 "--shot", "2600:" + fightShot.string()},
                 ".", scratch.folder / "out.txt");
     ASSERT_EQ(run.Wait(std::chrono::seconds(180)), 0) << run.Output();
     const std::string out = run.Output();
