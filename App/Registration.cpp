@@ -7,6 +7,8 @@
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/menu/MenuRegistration.h"
 #include "Game/minigames/differences/SceneDifferences.h"
+#include "Game/minigames/aerostat/SceneAerostat.h"
+#include "Game/minigames/final_fight/SceneFinalFight.h"
 #include "Game/minigames/frame/MinigameRegistry.h"
 #include "Game/minigames/ship/SceneShip.h"
 #include "Game/minigames/star/SceneStar.h"
@@ -26,6 +28,8 @@ void RegisterGame(Xal::CEngine& engine)
     RegisterMinigame("minigame_star", [](int board) { return std::make_unique<star::CSceneStar>(board); });
     RegisterMinigame("minigame_differences", [](int board) { return std::make_unique<differences::CSceneDifferences>(board); });
     RegisterMinigame("minigame_ship", [](int) { return std::make_unique<ship::CSceneShip>(); });
+    RegisterMinigame("minigame_spear", [](int) { return std::make_unique<aerostat::CSceneAerostat>(); });
+    RegisterMinigame("minigame_final", [](int) { return std::make_unique<final_fight::CSceneFinalFight>(); });
 }
 
 } // namespace velkar

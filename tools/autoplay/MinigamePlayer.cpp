@@ -1,11 +1,17 @@
 #include "tools/autoplay/MinigamePlayer.h"
 
+#include "Engine/actions/BaseAction.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/ButtonObject.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/minigames/differences/Otherness.h"
 #include "Game/minigames/differences/SceneDifferences.h"
+#include "Game/minigames/aerostat/Aerostat.h"
+#include "Game/minigames/aerostat/Arrow.h"
+#include "Game/minigames/aerostat/SceneAerostat.h"
+#include "Game/minigames/final_fight/SceneFinalFight.h"
+#include "Game/minigames/final_fight/Wave.h"
 #include "Game/minigames/frame/MinigameBase.h"
 #include "Game/minigames/ship/SceneShip.h"
 #include "Game/minigames/ship/ShipPieces.h"
@@ -66,6 +72,8 @@ std::optional<SClickTarget> CMinigamePlayer::SkipButton(velkar::CMinigameBase& g
 
 std::optional<SClickTarget> CMinigamePlayer::Choose(velkar::CMinigameBase& game)
 {
+    // The fight closes in the frame of its winning blow.
+    if (auto* fight = dynamic_cast<final_fight::CSceneFinalFight*>(&game); fight && fight->IsWon()) Count(game, true);
     if (game.IsClosing()) return std::nullopt;
     if (skip) return SkipButton(game);
     if (auto* swap = dynamic_cast<swap::CSceneSwap*>(&game)) {
@@ -103,6 +111,16 @@ std::optional<SClickTarget> CMinigamePlayer::Choose(velkar::CMinigameBase& game)
         return SkipButton(game);
     }
     if (auto* ship = dynamic_cast<ship::CSceneShip*>(&game)) return ChooseShip(*ship);
+    if (auto* balloon = dynamic_cast<aerostat::CSceneAerostat*>(&game)) {
+        if (balloon->IsWon()) Count(game, true);
+        return ArrowToKnock(*balloon);
+    }
+    if (auto* fight = dynamic_cast<final_fight::CSceneFinalFight*>(&game)) {
+        const final_fight::CWave* wave = fight->Wave();
+        const std::optional<Xal::Vector> strike = wave ? wave->RightStrike() : std::nullopt;
+        if (!strike) return std::nullopt;
+        return SClickTarget{*strike, std::string(wave->IsJokerWave() ? "the real joker" : "the guard of the lit symbol")};
+    }
     return SkipButton(game);
 }
 
@@ -168,6 +186,25 @@ std::optional<Xal::Vector> CMinigamePlayer::Drag(velkar::CMinigameBase& game)
             break;
         }
     return OnScreen(*ship->Anchor()->GetParent(), way[lead]);
+}
+
+std::optional<SClickTarget> CMinigamePlayer::ArrowToKnock(const aerostat::CSceneAerostat& game)
+{
+    // The click lands a few frames after it is chosen: aim where the arrow will be then,
+    // and only at one close enough to the balloon to matter.
+    const aerostat::CAerostat& balloon = *game.Balloon();
+    const float lead = kFramesToPress * Xal::FrameTime();
+    for (aerostat::CArrow* arrow : game.Arrows()) {
+        if (!arrow->IsFlying()) continue;
+        const float reach = arrow->Speed() * (lead + kKnockMargin);
+        const Xal::Vector tip = arrow->Tip();
+        const Xal::Vector ahead{tip.x + reach, tip.y, 0.0f};
+        if (!balloon.Contains(ahead) && !balloon.Contains({tip.x + reach / 2.0f, tip.y, 0.0f})) continue;
+        Xal::Vector at = PictureCentre(*arrow);
+        at.x += arrow->Speed() * lead;
+        return SClickTarget{at, "an arrow"};
+    }
+    return std::nullopt;
 }
 
 } // namespace autoplay

@@ -13,6 +13,9 @@ namespace ship {
 class CSceneShip;
 }
 
+namespace aerostat {
+class CSceneAerostat;
+}
 namespace velkar {
 class CMinigameBase;
 class CSceneVelkar;
@@ -47,6 +50,14 @@ private:
     std::vector<Xal::Vector> way;
     int wayFrom = -1;
     size_t wayAt = 0;
+
+    // The flying arrow about to reach the balloon, if any.
+    std::optional<SClickTarget> ArrowToKnock(const aerostat::CSceneAerostat& game);
+
+    // A chosen click presses on the third frame after.
+    static constexpr float kFramesToPress = 3.0f;
+    // Arrows are knocked this long before they would reach the balloon.
+    static constexpr float kKnockMargin = 0.5f;
 
     bool skip;
     int solved = 0;

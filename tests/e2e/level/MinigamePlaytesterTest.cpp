@@ -14,20 +14,13 @@ namespace {
 
 using testsupport::Image;
 using testsupport::Process;
+using testsupport::FirstClickOn;
 using testsupport::ReadPng;
 using testsupport::ReportLine;
 using testsupport::Scratch;
 namespace fs = std::filesystem;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
-
-// The frame of the playtester's first click on what the log names.
-int FirstClickOn(const std::string& out, const std::string& what)
-{
-    std::smatch match;
-    const std::regex pattern("frame ([0-9]+): click on " + what);
-    return std::regex_search(out, match, pattern) ? std::stoi(match[1].str()) : -1;
-}
 
 TEST(MinigamePlaytester, SolvesBothPuzzlesByClicksAndTheLevelGoesOnToItsWin)
 {

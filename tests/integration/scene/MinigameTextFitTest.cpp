@@ -1,5 +1,7 @@
 // The minigame frame on the game's own built data, in every language the game ships: the
 // skip, help and bar labels stay on their buttons and bar, and the help text in its window.
+#include "Game/minigames/aerostat/SceneAerostat.h"
+#include "Game/minigames/final_fight/SceneFinalFight.h"
 #include "Game/minigames/star/SceneStar.h"
 #include "Game/minigames/swap/SceneSwap.h"
 #include "tests/integration/scene/TextFitSupport.h"
@@ -8,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -16,7 +19,9 @@ void CheckFrame(const std::string& locale)
 {
     auto engine = textfit::StartGame(locale);
     ASSERT_NE(engine, nullptr);
-    auto made = std::make_unique<T>(1);
+    std::unique_ptr<T> made;
+    if constexpr (std::is_constructible_v<T, int>) made = std::make_unique<T>(1);
+    else made = std::make_unique<T>();
     T& game = *made;
     game.BuildWindow();
     game.Show();
@@ -53,6 +58,8 @@ TEST(MinigameTextFit, TheFrameLabelsAndTheHelpFitInEveryLanguage)
     for (const std::string locale : {"en", "ru"}) {
         CheckFrame<swap::CSceneSwap>(locale);
         CheckFrame<star::CSceneStar>(locale);
+        CheckFrame<aerostat::CSceneAerostat>(locale);
+        CheckFrame<final_fight::CSceneFinalFight>(locale);
     }
 }
 
