@@ -271,11 +271,14 @@ bool CCraftWindow::Craft(int c)
         flight->Then<Xal::CSleepAction>(kFlightDelay)
             .Then<Xal::CMoveToBezierAction>(flying, kFlightSeconds, end, control, kFlightSeconds)
             .Then<Xal::CCallbackAction>(
-                [](void* icon, void* settled) {
+                [](void* icon, void* slot) {
                     static_cast<Xal::CBaseObject*>(icon)->Destroy();
-                    if (settled) static_cast<Xal::CBaseObject*>(settled)->SetVisible(true);
+                    // The slot's picture is looked up on landing: a make while this one
+                    // flew lays the slots again and deletes the picture hidden above.
+                    if (Xal::CBaseObject* settled = static_cast<Xal::CBaseObject*>(slot)->GetChild("Icon", false))
+                        settled->SetVisible(true);
                 },
-                flying, target->GetChild("Icon", false));
+                flying, target);
         flying->AddChild(flight);
     }
     PlaySound("game_craft");
