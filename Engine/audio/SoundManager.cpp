@@ -188,6 +188,12 @@ const CSound* CSoundManager::Find(const std::string& name) const
     return it == sounds.end() ? nullptr : it->second.get();
 }
 
+size_t CSoundManager::SoundCount() const
+{
+    std::lock_guard guard(table);
+    return sounds.size();
+}
+
 size_t CSoundManager::SourceCount() const
 {
     std::lock_guard guard(table);

@@ -53,6 +53,7 @@ public:
 
     // For tests and diagnostics.
     const CSound* Find(const std::string& name) const;
+    size_t SoundCount() const; // sounds of the loaded lists
     size_t SourceCount() const;
     size_t FreeSourceCount() const;
     // Bytes every sound holds (files, decoded samples, stream buffers).

@@ -25,7 +25,9 @@ void InstallSaveFailureNotice(Xal::CPlayerManager& players)
         CConfirmWindow* window = OpenConfirm(scene, kWindowName, CConfirmWindow::Message, "save_failed_title", "save_failed_text");
         if (!window || why.empty()) return;
         std::u16string text = engine.localization.GetText("save_failed_text");
-        text += u"\n" + Xal::Utf8ToUtf16(why);
+        // Two appends: GCC 12 warns wrongly (-Wrestrict) about u"\n" + a temporary in Release.
+        text += u'\n';
+        text += Xal::Utf8ToUtf16(why);
         window->SetTexts(CConfirmWindow::Message, engine.localization.GetText("save_failed_title"), text);
     });
 }

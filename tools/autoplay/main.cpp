@@ -12,6 +12,7 @@
 #include "tools/autoplay/InputScript.h"
 #include "tools/autoplay/PlaySequence.h"
 #include "tools/autoplay/PlaySession.h"
+#include "tools/autoplay/Soak.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -52,6 +54,8 @@ struct SOptions {
     std::string locale;
     // --skip-minigames: the playtester skips the minigames a level opens instead of solving them.
     bool skipMinigames = false;
+    // --soak MINUTES: plays the --play-levels sequence in a loop for that long (0: no soak).
+    double soakMinutes = 0.0;
 };
 
 // Shots taken after the last frame ("--shot end:FILE").
@@ -66,7 +70,7 @@ void PrintUsage()
         "                    [--shot FRAME:FILE.png]... [--state FILE.json]\n"
         "                    [--scene NAME | --screen SCREEN.xml] [--event NAME[:INT]]...\n"
         "                    [--play-level N [--skip-minigames] | --play-levels A-B] [--wear BOOSTER]... [--no-boosts]\n"
-        "                    [--locale en|ru]\n"
+        "                    [--locale en|ru] [--soak MINUTES]\n"
         "Runs the game offscreen for N frames of a fixed step and exits 0 when the run completed.\n"
         "Script lines: '30 move X Y', '31 down 0', '32 up 0', '40 key 0x77', '41 text e', '45 wheel -1', '50 close'\n"
         "(coordinates are logical, origin at the screen centre).\n"
@@ -78,6 +82,10 @@ void PrintUsage()
         "then presses \"menu\" and waits for the map; one JSON line per level and a last one for the sequence.\n"
         "A minigame the level opens is solved by clicking its solver's moves; --skip-minigames waits for its\n"
         "skip button and clicks it instead.\n"
+        "--soak MINUTES (with --play-levels A-B) plays the sequence, clicks level A on the map and plays it\n"
+        "again until the minutes are over, drawing every frame; at each visit to the map one JSON line with\n"
+        "resident memory, textures and sounds held and the frame time p99, and a last line for the soak;\n"
+        "exits 4 when a level was lost or the counts on the map changed.\n"
         "--shot end:FILE.png takes a shot after the last frame.\n"
         "--wear puts a booster of xml/config/boosters.xml on the player; --no-boosts keeps the playtester\n"
         "from spending bonuses and boosters.\n");
@@ -124,6 +132,9 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.playLevel = std::atoi(value.c_str());
             options.playLast = dash == std::string::npos ? options.playLevel : std::atoi(value.c_str() + dash + 1);
             if (options.playLevel <= 0 || options.playLast < options.playLevel) return false;
+        } else if (arg == "--soak" && next(value)) {
+            options.soakMinutes = std::atof(value.c_str());
+            if (options.soakMinutes <= 0.0) return false;
         } else if (arg == "--skip-minigames") {
             options.skipMinigames = true;
         } else if (arg == "--event" && next(value)) {
@@ -143,6 +154,11 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
         options.scene = "scene_game";
         options.events.push_back("load_level:" + std::to_string(options.playLevel));
         if (!options.framesGiven) options.frames = kPlayFrames * std::max(1, options.playLast - options.playLevel + 1);
+    }
+    // A soak plays a sequence until its minutes are over, not for a number of frames.
+    if (options.soakMinutes > 0.0) {
+        if (options.playLast == 0) return false;
+        if (!options.framesGiven) options.frames = INT_MAX;
     }
     return options.frames >= 0 && options.dt > 0.0;
 }
@@ -316,14 +332,16 @@ int main(int argc, char** argv)
     };
     std::unique_ptr<autoplay::CPlaySession> session;
     std::unique_ptr<autoplay::CPlaySequence> sequence;
-    if (options.playLast > 0) sequence = std::make_unique<autoplay::CPlaySequence>(options.playLevel, options.playLast);
+    std::unique_ptr<autoplay::CSoak> soak;
+    if (options.soakMinutes > 0.0) soak = std::make_unique<autoplay::CSoak>(options.playLevel, options.playLast, options.soakMinutes);
+    else if (options.playLast > 0) sequence = std::make_unique<autoplay::CPlaySequence>(options.playLevel, options.playLast);
     else if (options.playLevel > 0)
         session = std::make_unique<autoplay::CPlaySession>(options.playLevel, options.useBoosts, options.skipMinigames);
-    const bool playing = session || sequence;
+    const bool playing = session || sequence || soak;
     const auto started = std::chrono::steady_clock::now();
     int frame = 0;
     for (; frame < options.frames && !engine->quit && !(session && session->IsDone()) &&
-                   !(sequence && sequence->IsDone());
+                   !(sequence && sequence->IsDone()) && !(soak && soak->IsDone());
          ++frame) {
         while (next < script.size() && script[next].frame == frame) Feed(*engine, script[next++]);
         if (session)
@@ -335,14 +353,24 @@ int main(int argc, char** argv)
             for (const std::string& line : reports) std::printf("%s\n", line.c_str());
             std::fflush(stdout);
         }
+        if (soak) {
+            std::vector<std::string> reports;
+            for (const autoplay::SScriptEvent& event : soak->EventsFor(*engine, frame, reports)) Feed(*engine, event);
+            for (const std::string& line : reports) std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        }
         // Everything queued for this frame is handled before it is drawn (a real loop would
         // take one event a turn; a script wants its frame numbers to hold).
         while (os.HandleNextEvent() != 0 && !engine->quit) {}
         if (engine->quit) break;
         clock->Advance(stepMs);
+        const auto frameStart = std::chrono::steady_clock::now();
         engine->Update();
         // The playtester draws only what it keeps: the game state does not depend on drawing.
-        if (!playing || options.shots.count(frame)) drawFrame(frame);
+        // A soak draws every frame, as the game does.
+        if (!playing || soak || options.shots.count(frame)) drawFrame(frame);
+        if (soak)
+            soak->AddFrameTime(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
     }
     if (options.shots.count(kEndFrame) && !engine->quit) drawFrame(kEndFrame);
     if (playing) {
@@ -350,7 +378,10 @@ int main(int argc, char** argv)
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         Xal::Info("playtester: %d frames (%.1f s of game time) in %.2f s of wall time", frame,
                   frame * options.dt, wall);
-        std::printf("%s\n", session ? session->Report(velkar::CSceneVelkar::Current()).c_str() : sequence->Report().c_str());
+        const std::string report = session ? session->Report(velkar::CSceneVelkar::Current())
+                                   : sequence ? sequence->Report()
+                                              : soak->Report();
+        std::printf("%s\n", report.c_str());
         std::fflush(stdout);
     }
     if (!options.state.empty()) {
@@ -362,5 +393,6 @@ int main(int argc, char** argv)
         }
     }
     engine->Shutdown();
+    if (soak && !soak->Succeeded()) return 4;
     return failedShots == 0 ? 0 : 3;
 }

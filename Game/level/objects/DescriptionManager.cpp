@@ -167,7 +167,9 @@ void CObjectDescriptionManager::AddCell(int index, bool forceWarning, int kind, 
     if (row.kind == kStock || row.kind == kGives || row.kind == kWillGive) enough = true;
     if (const std::string icon = IconOf(kind, name); !icon.empty() && Xal::HasEngine()) cell.icon->SetTexture(icon);
     cell.count->SetColor(forceWarning || !enough ? kWarning : kEnough);
-    cell.count->SetText(Ascii("x" + std::to_string(count)));
+    std::string times = "x"; // appended, not "x" + ...: GCC 12 warns wrongly in Release
+    times += std::to_string(count);
+    cell.count->SetText(Ascii(times));
     cell.count->SetVisible(true);
     cell.icon->SetVisible(true);
     ++row.cellCount;

@@ -151,7 +151,7 @@ void CGrassObject::LoadExtra(const pugi::xml_node& element)
 void CPitObject::BuildArt(const pugi::xml_node& element)
 {
     std::string pitType = Xal::Attr::String(element, "pit_type");
-    if (pitType.empty()) pitType = "1";
+    if (pitType.empty()) pitType.push_back('1'); // not = "1": GCC 12 warns wrongly in Release
     AddImage("Sand", std::string(kObstacleArt) + "sand.png");
     pit = AddImage("Pit", std::string(kObstacleArt) + "pit_" + pitType + ".png");
     if (!pit->GetTextureResource()) pit->SetTexture(std::string(kObstacleArt) + "pit_1.png");

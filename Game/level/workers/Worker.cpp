@@ -57,7 +57,9 @@ void CWorker::SetAnimation(int id, int facing)
     const auto found = info.animations.find(id);
     if (found == info.animations.end()) {
         // Said once per animation, so that a type missing art does not flood the output.
-        const std::string key = "[" + std::to_string(id) + "]";
+        std::string key = "["; // appended, not "[" + ...: GCC 12 warns wrongly in Release
+        key += std::to_string(id);
+        key += ']';
         if (reportedMissing.find(key) == std::string::npos) {
             reportedMissing += key;
             Xal::Info("Worker type %d (%s) has no animation %d; it keeps its current picture", workerType, info.who, id);
