@@ -20,6 +20,7 @@ namespace velkar {
 namespace {
 
 constexpr const char* kLabelFont = "title_font";
+constexpr const char* kBarLabelFont = "minion_bold_20";
 // Frames add up in steps that are not exact in binary: a wait of 30 s of 16 ms frames
 // must end on frame 1875, not one later.
 constexpr double kTimeTolerance = 1e-4;
@@ -28,10 +29,10 @@ constexpr float kSkipLabelWidth = 260.0f;
 constexpr float kHelpLabelWidth = 250.0f;
 constexpr float kBarLabelWidth = 170.0f;
 
-Xal::CLabelObject* AddLabel(Xal::CBaseObject& parent, const char* key, float scale, float width)
+Xal::CLabelObject* AddLabel(Xal::CBaseObject& parent, const char* key, float scale, float width, const char* font = kLabelFont)
 {
     auto* label = new Xal::CLabelObject("skipLabel");
-    label->SetFont(kLabelFont, game::Text(key));
+    label->SetFont(font, game::Text(key));
     // Longer languages shrink to stay on their button.
     const float measured = label->Measure();
     if (measured > width) scale *= width / measured;
@@ -87,8 +88,9 @@ void CMinigameBase::BuildFrame()
     progressBar->SetAnchor(Xal::HS_MU);
     progressBar->SetPositionF(0.0f, 727.0f, 0.0f);
     AddChild(progressBar);
-    Xal::CLabelObject* barLabel = AddLabel(*progressBar, "common_skip", 0.8f, kBarLabelWidth);
-    barLabel->SetColor(Xal::Color(150, 0, 0, 0));
+    // A faint plain caption on the filling bar: the title face's dark outline smudged at this size.
+    Xal::CLabelObject* barLabel = AddLabel(*progressBar, "common_skip", 0.9f, kBarLabelWidth, kBarLabelFont);
+    barLabel->SetColor(Xal::Color(170, 255, 255, 240));
     progressBar->SetValue(0.0f);
 }
 
