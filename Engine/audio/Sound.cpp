@@ -154,7 +154,9 @@ bool CSound::FillAndQueue(AudioId target)
     return true;
 }
 
-void CSound::Stop()
+void CSound::Stop() { StopSource(true); }
+
+void CSound::StopSource(bool rewind)
 {
     if (source != 0) {
         // Stopping first lets the device give back every queued buffer.
@@ -165,7 +167,7 @@ void CSound::Stop()
                 device.DeleteBuffer(name);
                 name = 0;
             }
-            decoder.Rewind();
+            if (rewind) decoder.Rewind();
         }
         DropSource();
     }
@@ -229,7 +231,9 @@ void CSound::Service()
 
 void CSound::ReleaseDeviceObjects()
 {
-    Stop();
+    // The encoded data may already be gone when the sounds are released (the resources go
+    // first when the engine is torn down), so the stream is not rewound over it.
+    StopSource(false);
     device.DeleteBuffer(buffer);
     buffer = 0;
 }

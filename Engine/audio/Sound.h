@@ -69,6 +69,8 @@ private:
     // Decodes the next piece into buffer and queues it; false when nothing was left.
     bool FillAndQueue(AudioId target);
     void DropSource();
+    // Stops the source; rewind: a stream goes back to its start (it reads its data).
+    void StopSource(bool rewind);
 
     CSoundManager& manager;
     IAudioDevice& device;
