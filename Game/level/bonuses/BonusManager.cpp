@@ -101,8 +101,7 @@ void CGameBonusManager::ReadSet(const std::string& file)
         if (configured) ShowUsable(bonus, false);
         else button->SetDisabled(true);
     }
-    if (slider && !any) slider->SetVisible(false);
-    if (slider && any) slider->SetVisible(true);
+    if (slider) slider->SetVisible(any);
     fillTime = any ? SaneFloat(config, "bonuses_fill_time", kFillTimeRange, file) : kFillTimeRange.fallback;
     fill = 0.0f;
     spent = 0;
@@ -120,13 +119,6 @@ void CGameBonusManager::ShowUnusableIfShort(SBonus& bonus)
     if (bonus.percent > fill / fillTime) ShowUsable(bonus, false);
 }
 
-bool CGameBonusManager::Cheats() const
-{
-    bool on = false;
-    if (Xal::HasEngine()) Xal::GetEngine().config.GetBool("cheats", on);
-    return on;
-}
-
 int CGameBonusManager::Update()
 {
     const int result = CBaseObject::Update();
@@ -138,7 +130,7 @@ int CGameBonusManager::Update()
 void CGameBonusManager::Advance(float seconds)
 {
     if (!(seconds >= 0.0f)) seconds = 0.0f;
-    const bool cheats = Cheats();
+    const bool cheats = scene.Cheats();
     const Xal::CInputState* input = Xal::HasEngine() ? &Xal::GetEngine().input : nullptr;
     if (cheats && input && input->keys['F']) fill = fillTime;
     float f = 1.0f;

@@ -75,7 +75,6 @@ private:
     void ReadSet(const std::string& file);
     void ShowUsable(SBonus& bonus, bool usable);
     void ShowUnusableIfShort(SBonus& bonus);
-    bool Cheats() const;
 
     CSceneVelkar& scene;
     float fillTime = 0.0f;

@@ -107,6 +107,8 @@ public:
     void RequestRestart() { restartRequested = true; }
     // Set by a worker when the last goal is reached; the next update opens the win window.
     void SetWinPending() { winPending = true; }
+    // Whether the configuration turns the cheat keys on ("cheats").
+    bool Cheats() const;
 
     // Scripts: the time limit from a level script, and the level's end point.
     void SetLevelTimeFromScript(float seconds);
@@ -200,7 +202,6 @@ private:
     void RestartNow();
     void ChangeLevel(int value);
     bool HasOpenWindow(const char* name) const;
-    bool Cheats() const;
 
     static CSceneVelkar* current;
 

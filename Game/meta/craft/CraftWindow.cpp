@@ -111,15 +111,20 @@ void CCraftWindow::SetPage(int value)
     HideDescription();
 }
 
-Xal::CGraphicsObject* CCraftWindow::PutIcon(Xal::CBaseObject* slot, const std::string& texture)
+// The slot's pictures go at the next pass; renamed now so that they are not found again.
+static void RemoveIcons(Xal::CBaseObject& slot)
 {
-    if (!slot) return nullptr;
-    // The old picture goes at the next pass; renamed now so that it is not found again.
-    while (Xal::CBaseObject* old = slot->GetChild("Icon", false)) {
+    while (Xal::CBaseObject* old = slot.GetChild("Icon", false)) {
         old->SetId("IconGone");
         old->SetVisible(false);
         old->Destroy();
     }
+}
+
+Xal::CGraphicsObject* CCraftWindow::PutIcon(Xal::CBaseObject* slot, const std::string& texture)
+{
+    if (!slot) return nullptr;
+    RemoveIcons(*slot);
     auto* icon = new Xal::CGraphicsObject("Icon");
     icon->SetTexture(texture);
     // Pictures of the counters are drawn larger than the item pictures: all fit the slot.
@@ -136,11 +141,7 @@ void CCraftWindow::LayItems()
     for (int k = 1;; ++k) {
         Xal::CBaseObject* slot = GetChild("item_" + std::to_string(k), true);
         if (!slot) break;
-        while (Xal::CBaseObject* old = slot->GetChild("Icon", false)) {
-            old->SetId("IconGone");
-            old->SetVisible(false);
-            old->Destroy();
-        }
+        RemoveIcons(*slot);
         ShowObject(slot->GetChild("label", false), false);
     }
     usedItemSlots = 0;
