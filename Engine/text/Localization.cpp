@@ -95,7 +95,11 @@ void CLocalization::LoadTable(const pugi::xml_node& root)
 const std::u16string& CLocalization::GetText(const std::string& key)
 {
     std::u16string* first = Entry(key);
-    if (!first) return defaultText;
+    if (!first) {
+        if (!rowOfKey.empty() && !key.empty() && reportedMissing.insert(key).second)
+            Info("No text for the key %s; it shows the default text", key.c_str());
+        return defaultText;
+    }
     // Follow the references without changing anything; only a chain that reaches a text
     // within the bound is written back, so a cut or looping chain answers the same every time.
     std::vector<std::u16string*> chain{first};

@@ -47,6 +47,8 @@ private:
     std::map<std::string, std::vector<std::u16string>> texts;
     // Keys of reference loops already reported (each loop is reported once).
     std::set<std::string> reportedLoops;
+    // Keys asked for that the table lacks, each reported once so a designer sees a typo.
+    std::set<std::string> reportedMissing;
 };
 
 } // namespace Xal

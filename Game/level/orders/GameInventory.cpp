@@ -42,7 +42,8 @@ void CGameInventory::AddItem(const std::string& key, int count)
         now = entry.item.count;
         entries.push_back(std::move(entry));
     }
-    if (scene && scene->GetGameTasks()) scene->GetGameTasks()->CompleteCustomTask(key, 1);
+    if (scene && scene->GetGameTasks() && scene->GetGameTasks()->HasCustomTask(key))
+        scene->GetGameTasks()->CompleteCustomTask(key, 1);
     RefreshHouseMarkers();
     auto watch = watches.find(key);
     if (watch != watches.end() && watch->second.threshold <= now && watch->second.callback) {

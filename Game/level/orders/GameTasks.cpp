@@ -146,6 +146,12 @@ void CGameTasks::CompleteTask(int kind, int amount)
     }
 }
 
+bool CGameTasks::HasCustomTask(const std::string& name) const
+{
+    return std::any_of(tasks.begin(), tasks.end(),
+                       [&name](const STask& task) { return task.kind == kTaskUserDefined && task.name == name; });
+}
+
 void CGameTasks::CompleteCustomTask(const std::string& name, int amount)
 {
     for (size_t i = 0; i < tasks.size(); ++i) {

@@ -44,6 +44,8 @@ public:
     void AddCustomTask(const std::string& name, int target);
     void CompleteTask(int kind, int amount);
     void CompleteCustomTask(const std::string& name, int amount);
+    // Whether a goal of that name is open: the inventory credits only those, quietly.
+    bool HasCustomTask(const std::string& name) const;
 
     const std::vector<STask>& Tasks() const { return tasks; }
     int CleanedCount() const { return cleaned; }
