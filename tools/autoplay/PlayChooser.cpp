@@ -1,5 +1,6 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/WinterWorks.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -178,10 +179,11 @@ Xal::Vector PictureCentre(const Xal::CBaseObject& object)
 
 int OrderValue(const CSceneVelkar& scene, const CBasePathObject& object)
 {
-    if (const auto* house = dynamic_cast<const CBaseHouseObject*>(&object);
-        house && house->GetOrderKind() == CBasePathObject::kBuildOrRepair)
-        return HouseValue(scene, *house);
-    return GoalValue(scene, object) + PaysForAWantedHouse(scene, object);
+    const auto* house = dynamic_cast<const CBaseHouseObject*>(&object);
+    const int value = house && house->GetOrderKind() == CBasePathObject::kBuildOrRepair
+                          ? HouseValue(scene, *house)
+                          : GoalValue(scene, object) + PaysForAWantedHouse(scene, object);
+    return value + WinterWorksValue(scene, object, value);
 }
 
 std::optional<SClickTarget> AnnouncementClose(const CSceneVelkar& scene)

@@ -1,0 +1,117 @@
+#include "tools/autoplay/choices/WinterWorks.h"
+
+#include "Game/level/common/GoalKinds.h"
+#include "Game/level/houses/BaseHouseObject.h"
+#include "Game/level/objects/BasePathObject.h"
+#include "Game/level/objects/Resources.h"
+#include "Game/level/objects/ScriptedObjects.h"
+#include "Game/level/orders/GameResourcesManager.h"
+#include "Game/level/orders/GameTasks.h"
+#include "Game/level/scene/SceneVelkar.h"
+
+#include <algorithm>
+
+namespace autoplay {
+
+namespace {
+
+using velkar::CBaseHouseObject;
+using velkar::CBasePathObject;
+using velkar::CSceneVelkar;
+
+// A thing a named goal of the level counts, such as a sledge to mend.
+constexpr int kPerCustomGoalJob = 100;
+// The house whose workers the remaining jobs need.
+constexpr int kHelpersHouse = 100;
+// One more tax collector while several taxed piles wait.
+constexpr int kAnotherTaxer = 40;
+constexpr int kTaxedPilesForAnotherTaxer = 3;
+
+bool Open(const CBasePathObject& object)
+{
+    return object.IsVisible() && object.IsClickable() && !object.IsDisabled() && !object.IsTaken() &&
+           !object.IsBeingTaken() && !object.IsDestroyed();
+}
+
+bool CustomGoalOpen(const CSceneVelkar& scene)
+{
+    if (!scene.GetGameTasks()) return false;
+    for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
+        if (task.kind == velkar::kTaskUserDefined) return true;
+    return false;
+}
+
+bool GoalWantsGold(const CSceneVelkar& scene)
+{
+    if (!scene.GetGameTasks()) return false;
+    for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
+        if (task.kind == velkar::kTaskGold) return true;
+    return false;
+}
+
+// A scripted job a named goal waits for: the player sees the goal line and the broken thing.
+int CustomJobValue(const CSceneVelkar& scene, const CBasePathObject& object)
+{
+    return dynamic_cast<const velkar::CRepairedLuaObject*>(&object) && CustomGoalOpen(scene) ? kPerCustomGoalJob : 0;
+}
+
+int OpenJobs(const CSceneVelkar& scene, int orderKind)
+{
+    int count = 0;
+    for (const CBasePathObject* object : scene.Objects()) {
+        if (!Open(*object) || object->GetOrderKind() != orderKind) continue;
+        if (orderKind == CBasePathObject::kDwarfRepair && CustomJobValue(scene, *object) > 0) ++count;
+        if (orderKind == CBasePathObject::kTaxerCollect && GoalWantsGold(scene)) ++count;
+    }
+    return count;
+}
+
+int HelpersHouseValue(const CSceneVelkar& scene, const CBaseHouseObject& house)
+{
+    if (house.GetOrderKind() != CBasePathObject::kBuildOrRepair || house.GetLevel() >= house.GetMaxLevel()) return 0;
+    const std::string& type = house.GetResourceId();
+    if (type == "game_house_blacksmith" && house.GetLevel() == 0)
+        return OpenJobs(scene, CBasePathObject::kDwarfRepair) > 0 ? kHelpersHouse : 0;
+    if (type == "game_house_taxer") {
+        const int piles = OpenJobs(scene, CBasePathObject::kTaxerCollect);
+        if (house.GetLevel() == 0) return piles > 0 ? kHelpersHouse : 0;
+        return piles >= kTaxedPilesForAnotherTaxer ? kAnotherTaxer : 0;
+    }
+    return 0;
+}
+
+// Whether the stores lack some of what the object's order costs.
+bool Unaffordable(const CSceneVelkar& scene, const CBasePathObject& object, int kind)
+{
+    for (const velkar::SResourceCount& needed : object.GetNeed())
+        if (needed.kind == kind && scene.GetResources()->Get(kind) < needed.count) return true;
+    return false;
+}
+
+} // namespace
+
+int WinterWorksValue(const CSceneVelkar& scene, const CBasePathObject& object, int direct)
+{
+    if (const auto* house = dynamic_cast<const CBaseHouseObject*>(&object)) return HelpersHouseValue(scene, *house);
+    int value = CustomJobValue(scene, object);
+    // A pile is worth a wanted job it pays for (an icicle wants food for the workers);
+    // only while nothing worth more is at hand for it.
+    int pays = 0;
+    for (const velkar::SResourceCount& given : object.GetGive()) {
+        if (given.kind < velkar::kFood || given.kind > velkar::kGold) continue;
+        for (const CBasePathObject* other : scene.Objects()) {
+            if (other == &object || !Open(*other) || dynamic_cast<const CBaseHouseObject*>(other)) continue;
+            if (!Unaffordable(scene, *other, given.kind)) continue;
+            // The job's own worth to the goals, as the chooser sees it (clean road, goods).
+            int worth = CustomJobValue(scene, *other);
+            if (scene.GetGameTasks())
+                for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
+                    if (task.kind == velkar::kTaskCleanRoad) worth = std::max(worth, kPerCustomGoalJob);
+            pays = std::max(pays, worth);
+        }
+    }
+    if (pays > direct) value += pays - direct;
+    return value;
+}
+
+} // namespace autoplay
