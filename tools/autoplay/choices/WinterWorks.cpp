@@ -26,6 +26,8 @@ constexpr int kHelpersHouse = 100;
 // One more tax collector while several taxed piles wait.
 constexpr int kAnotherTaxer = 40;
 constexpr int kTaxedPilesForAnotherTaxer = 3;
+// Like clearing an obstacle, worth a little even without a goal.
+constexpr int kOpensRoad = 1;
 
 bool Open(const CBasePathObject& object)
 {
@@ -94,14 +96,17 @@ int WinterWorksValue(const CSceneVelkar& scene, const CBasePathObject& object, i
 {
     if (const auto* house = dynamic_cast<const CBaseHouseObject*>(&object)) return HelpersHouseValue(scene, *house);
     int value = CustomJobValue(scene, object);
-    // A pile is worth a wanted job it pays for (an icicle wants food for the workers);
-    // only while nothing worth more is at hand for it.
+    // A pile is worth a wanted job it pays for (an icicle wants food for the workers, the
+    // smithy wood and stone); only while nothing worth more is at hand for it.
     int pays = 0;
     for (const velkar::SResourceCount& given : object.GetGive()) {
         if (given.kind < velkar::kFood || given.kind > velkar::kGold) continue;
         for (const CBasePathObject* other : scene.Objects()) {
-            if (other == &object || !Open(*other) || dynamic_cast<const CBaseHouseObject*>(other)) continue;
-            if (!Unaffordable(scene, *other, given.kind)) continue;
+            if (other == &object || !Open(*other) || !Unaffordable(scene, *other, given.kind)) continue;
+            if (const auto* house = dynamic_cast<const CBaseHouseObject*>(other)) {
+                pays = std::max(pays, HelpersHouseValue(scene, *house));
+                continue;
+            }
             // The job's own worth to the goals, as the chooser sees it (clean road, goods).
             int worth = CustomJobValue(scene, *other);
             if (scene.GetGameTasks())
@@ -111,6 +116,10 @@ int WinterWorksValue(const CSceneVelkar& scene, const CBasePathObject& object, i
         }
     }
     if (pays > direct) value += pays - direct;
+    // A pile in the way is picked up like an obstacle is cleared: it opens the road.
+    if (value == 0 && direct == 0 && object.GetOrderKind() == CBasePathObject::kPickUp && object.BlocksRoad() &&
+        !object.GetGive().empty())
+        value = kOpensRoad;
     return value;
 }
 

@@ -335,6 +335,21 @@ TEST_F(LevelServicesTest, TheLastGoalEndsTheLevelWithOrdersStillQueued)
     EXPECT_EQ(scene->Workers()[0]->GetCurrentPoint(), 4);
 }
 
+TEST_F(LevelServicesTest, TheDwarfOfANewSmithyTakesHisFirstJob)
+{
+    Start(R"xml(<object id="Smithy" resource_id="game_house_blacksmith" point="1" x="-100" y="150" level="0"/>
+             <object id="Sledge" resource_id="game_scripted_repaired" point="4" x="200" y="150"
+                     init_script="g_GameHelper:CastToRepaired(this):SetType(2)"/>)xml",
+          "g_GameResources:Init(20, 20, 20, 20, 20)");
+    EXPECT_FALSE(Services().PlaceOrder(Get("Sledge"), CBasePathObject::kDwarfRepair)) << "no dwarf before the smithy";
+    ASSERT_TRUE(Services().PlaceOrder(Get("Smithy"), CBasePathObject::kBuildOrRepair));
+    for (int i = 0; i < 400 && !Services().FirstFree(velkar::WorkerFamily::Dwarf); ++i) Frame(40);
+    ASSERT_NE(Services().FirstFree(velkar::WorkerFamily::Dwarf), nullptr) << "the smithy lets its dwarf out";
+    ASSERT_TRUE(Services().PlaceOrder(Get("Sledge"), CBasePathObject::kDwarfRepair));
+    for (int i = 0; i < 600 && !Get("Sledge").IsTaken(); ++i) Frame(40);
+    EXPECT_TRUE(Get("Sledge").IsTaken()) << "the dwarf walks out of the smithy and mends it";
+}
+
 TEST_F(LevelServicesTest, AnOrderOnAnObjectAScriptRemovedIsDropped)
 {
     profile->mode = velkar::kModeMulticlick;
