@@ -7,9 +7,13 @@
 #include "Game/level/objects/ScriptedObjects.h"
 #include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/orders/GameTasks.h"
+#include "Game/level/orders/LevelServices.h"
+#include "Game/level/roads/RoadGraph.h"
 #include "Game/level/scene/SceneVelkar.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace autoplay {
 
@@ -90,6 +94,79 @@ bool Unaffordable(const CSceneVelkar& scene, const CBasePathObject& object, int 
     return false;
 }
 
+bool GoalWants(const CSceneVelkar& scene, int resource)
+{
+    if (!scene.GetGameTasks() || resource < velkar::kFood || resource > velkar::kGold) return false;
+    for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
+        if (velkar::CGameResourcesManager::GoalKind(resource) == task.kind) return true;
+    return false;
+}
+
+// Something the goals want done: goods a goal counts, a named goal's job, a helpers' house
+// or a ruin whose goods a goal wants.
+bool Wanted(const CSceneVelkar& scene, const CBasePathObject& object)
+{
+    if (const auto* house = dynamic_cast<const CBaseHouseObject*>(&object)) {
+        if (HelpersHouseValue(scene, *house) > 0) return true;
+        if (house->GetLevel() != 0 || house->GetOrderKind() != CBasePathObject::kBuildOrRepair) return false;
+        for (int kind = velkar::kFood; kind <= velkar::kGold; ++kind)
+            if (house->GetGoodsType() == std::string("game_resource_") + velkar::CGameResourcesManager::ResourceName(kind) &&
+                GoalWants(scene, kind))
+                return true;
+        return false;
+    }
+    if (CustomJobValue(scene, object) > 0) return true;
+    for (const velkar::SResourceCount& given : object.GetGive())
+        if (GoalWants(scene, given.kind)) return true;
+    return false;
+}
+
+// The points a worker from the main house can order on while the closed points stay shut
+// (a target point itself is never in the way).
+std::vector<bool> Reachable(const velkar::CRoadGraph& graph, int home, const std::vector<bool>& closed)
+{
+    std::vector<bool> inside(graph.PointCount(), false), orderable(graph.PointCount(), false);
+    if (!graph.IsPoint(home)) return orderable;
+    std::vector<int> open{home};
+    inside[size_t(home)] = orderable[size_t(home)] = true;
+    while (!open.empty()) {
+        const int at = open.back();
+        open.pop_back();
+        for (const int pair : graph.Point(at).pairs) {
+            const int next = graph.Pairs()[size_t(pair)].OtherEnd(at);
+            orderable[size_t(next)] = true;
+            if (inside[size_t(next)] || closed[size_t(next)]) continue;
+            inside[size_t(next)] = true;
+            open.push_back(next);
+        }
+    }
+    return orderable;
+}
+
+// A pile in the way of something wanted is picked up, as an obstacle is cleared.
+bool PileInTheWay(const CSceneVelkar& scene, const CBasePathObject& pile)
+{
+    if (pile.GetOrderKind() != CBasePathObject::kPickUp || !pile.BlocksRoad() || !scene.GetServices()) return false;
+    // The scene's road graph, read only.
+    const velkar::CRoadGraph& graph = const_cast<CSceneVelkar&>(scene).Roads().graph;
+    const int home = scene.GetServices()->HomePoint(velkar::WorkerFamily::Ordinary);
+    std::vector<bool> closed(graph.PointCount(), false), closedButPiles(graph.PointCount(), false);
+    for (const CBasePathObject* object : scene.Objects()) {
+        if (!graph.IsPoint(object->GetPoint()) || !object->BlocksRoad()) continue;
+        closed[size_t(object->GetPoint())] = true;
+        if (!(Open(*object) && object->GetOrderKind() == CBasePathObject::kPickUp))
+            closedButPiles[size_t(object->GetPoint())] = true;
+    }
+    const std::vector<bool> now = Reachable(graph, home, closed);
+    if (!graph.IsPoint(pile.GetPoint()) || !now[size_t(pile.GetPoint())]) return false;
+    const std::vector<bool> withoutPiles = Reachable(graph, home, closedButPiles);
+    for (const CBasePathObject* object : scene.Objects())
+        if (object != &pile && Open(*object) && graph.IsPoint(object->GetPoint()) && !now[size_t(object->GetPoint())] &&
+            withoutPiles[size_t(object->GetPoint())] && Wanted(scene, *object))
+            return true;
+    return false;
+}
+
 } // namespace
 
 int WinterWorksValue(const CSceneVelkar& scene, const CBasePathObject& object, int direct)
@@ -116,10 +193,7 @@ int WinterWorksValue(const CSceneVelkar& scene, const CBasePathObject& object, i
         }
     }
     if (pays > direct) value += pays - direct;
-    // A pile in the way is picked up like an obstacle is cleared: it opens the road.
-    if (value == 0 && direct == 0 && object.GetOrderKind() == CBasePathObject::kPickUp && object.BlocksRoad() &&
-        !object.GetGive().empty())
-        value = kOpensRoad;
+    if (value == 0 && direct == 0 && PileInTheWay(scene, object)) value = kOpensRoad;
     return value;
 }
 
