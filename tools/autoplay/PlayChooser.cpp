@@ -1,6 +1,7 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
 #include "tools/autoplay/choices/Payments.h"
+#include "tools/autoplay/choices/WinterWorks.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -179,11 +180,16 @@ Xal::Vector PictureCentre(const Xal::CBaseObject& object)
 
 int OrderValue(const CSceneVelkar& scene, const CBasePathObject& object)
 {
-    if (const auto* house = dynamic_cast<const CBaseHouseObject*>(&object);
-        house && house->GetOrderKind() == CBasePathObject::kBuildOrRepair)
-        return HouseValue(scene, *house);
-    const int obstacle = PaysForAWantedObstacle(scene, object, [&](const CBasePathObject& o) { return GoalValue(scene, o); });
-    return GoalValue(scene, object) + std::max(PaysForAWantedHouse(scene, object), obstacle);
+    const auto* house = dynamic_cast<const CBaseHouseObject*>(&object);
+    int value = 0;
+    if (house && house->GetOrderKind() == CBasePathObject::kBuildOrRepair) {
+        value = HouseValue(scene, *house);
+    } else {
+        const int obstacle =
+            PaysForAWantedObstacle(scene, object, [&](const CBasePathObject& o) { return GoalValue(scene, o); });
+        value = GoalValue(scene, object) + std::max(PaysForAWantedHouse(scene, object), obstacle);
+    }
+    return value + WinterWorksValue(scene, object, value);
 }
 
 std::optional<SClickTarget> AnnouncementClose(const CSceneVelkar& scene)

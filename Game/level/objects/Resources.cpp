@@ -9,6 +9,8 @@
 #include "Game/level/objects/DescriptionManager.h"
 #include "Game/level/objects/LevelEconomy.h"
 
+#include <pugixml.hpp>
+
 namespace velkar {
 
 namespace {
@@ -39,6 +41,18 @@ void CResourceObject::Take()
     CBasePathObject::Take();
     if (Xal::HasEngine())
         Track(Xal::GetEngine().tweens.FadeTo(this, 0.0f, kHideSeconds, 0.0f, [this](void*) { SetVisible(false); }));
+}
+
+void CGoldObject::LoadExtra(const pugi::xml_node& element)
+{
+    CResourceObject::LoadExtra(element);
+    SetTaxer(element.attribute("taxer").as_bool(false));
+}
+
+void CGoldObject::Save(pugi::xml_node& element) const
+{
+    CResourceObject::Save(element);
+    if (taxer) element.append_attribute("taxer") = "true";
 }
 
 void CGoldObject::GiveRewards()

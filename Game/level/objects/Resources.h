@@ -52,12 +52,16 @@ public:
     CFlaxObject() : CResourceObject("images/elements/resources/flax/flax.png") {}
 };
 
-// Gold: taxers collect it while its taxer flag is set; picking it up advances the gold trophies.
+// Gold: taxers collect it while its taxer flag is set (the level file's "taxer" attribute);
+// picking it up advances the gold trophies.
 class CGoldObject : public CResourceObject {
 public:
     CGoldObject() : CResourceObject("images/elements/resources/gold_{climate}.png") {}
     int GetOrderKind() const override { return taxer ? kTaxerCollect : kPickUp; }
     virtual void SetTaxer(bool on) { taxer = on; }
+    bool IsTaxer() const { return taxer; }
+    void LoadExtra(const pugi::xml_node& element) override;
+    void Save(pugi::xml_node& element) const override;
     void GiveRewards() override;
 
 private:

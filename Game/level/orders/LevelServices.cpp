@@ -194,8 +194,9 @@ CWorker* CLevelServices::FirstOf(WorkerFamily family, bool freeOnly) const
         if (!InFamily(*worker, family)) continue;
         if (!freeOnly) return worker;
         if (OutOfPlay(*worker) || !worker->IsFree()) continue;
-        // The dwarf must also be done with his work.
-        if (family == WorkerFamily::Dwarf && worker->GetJob() != CWorker::Free) continue;
+        // The dwarf must also be done with his work: at home, or just let out of his smithy.
+        if (family == WorkerFamily::Dwarf && worker->GetJob() != CWorker::Free && worker->GetJob() != CWorker::Hidden)
+            continue;
         return worker;
     }
     return nullptr;

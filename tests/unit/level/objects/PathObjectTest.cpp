@@ -5,6 +5,8 @@
 #include "tests/unit/level/objects/ObjectTestSupport.h"
 #include "tests/unit/script/ScriptTestSupport.h"
 
+#include <pugixml.hpp>
+
 namespace {
 
 using velkar::CBasePathObject;
@@ -148,6 +150,25 @@ TEST_F(PathObjectTest, RewardsGoToCountersAndInventoryButBoostersGiveNothing)
     taxed->GiveRewards();
     EXPECT_EQ(profile->progress["trophy_15"], 3);
     EXPECT_EQ(profile->progress["trophy_17"], 3);
+}
+
+TEST_F(PathObjectTest, GoldMarkedForTaxCollectorsInTheLevelFileIsTheirsAndSavedSo)
+{
+    Configure(R"(<element id="game_resource_gold_give" type="string" value="gold|3"/>)");
+    LoadObjects(R"(<object id="Taxed" resource_id="game_resource_gold" point="2" x="0" y="0" taxer="true"/>
+                   <object id="Plain" resource_id="game_resource_gold" point="3" x="0" y="0" taxer="no"/>)");
+    EXPECT_EQ(Get("Taxed").GetOrderKind(), CBasePathObject::kTaxerCollect);
+    EXPECT_EQ(Get("Plain").GetOrderKind(), CBasePathObject::kPickUp);
+    pugi::xml_document document;
+    pugi::xml_node taxed = document.append_child("object");
+    pugi::xml_node plain = document.append_child("object");
+    Get("Taxed").Save(taxed);
+    Get("Plain").Save(plain);
+    EXPECT_TRUE(taxed.attribute("taxer").as_bool());
+    EXPECT_TRUE(plain.attribute("taxer").empty()) << "plain gold writes no flag";
+    Get("Taxed").GiveRewards();
+    EXPECT_EQ(profile->progress["trophy_17"], 3) << "the tax collectors' trophy counts it";
+    EXPECT_EQ(profile->progress["trophy_15"], 0);
 }
 
 struct SOrderCase {

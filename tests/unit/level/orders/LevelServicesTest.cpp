@@ -335,6 +335,21 @@ TEST_F(LevelServicesTest, TheLastGoalEndsTheLevelWithOrdersStillQueued)
     EXPECT_EQ(scene->Workers()[0]->GetCurrentPoint(), 4);
 }
 
+TEST_F(LevelServicesTest, TheDwarfOfANewSmithyTakesHisFirstJob)
+{
+    Start(R"xml(<object id="Smithy" resource_id="game_house_blacksmith" point="1" x="-100" y="150" level="0"/>
+             <object id="Sledge" resource_id="game_scripted_repaired" point="4" x="200" y="150"
+                     init_script="g_GameHelper:CastToRepaired(this):SetType(2)"/>)xml",
+          "g_GameResources:Init(20, 20, 20, 20, 20)");
+    EXPECT_FALSE(Services().PlaceOrder(Get("Sledge"), CBasePathObject::kDwarfRepair)) << "no dwarf before the smithy";
+    ASSERT_TRUE(Services().PlaceOrder(Get("Smithy"), CBasePathObject::kBuildOrRepair));
+    for (int i = 0; i < 400 && !Services().FirstFree(velkar::WorkerFamily::Dwarf); ++i) Frame(40);
+    ASSERT_NE(Services().FirstFree(velkar::WorkerFamily::Dwarf), nullptr) << "the smithy lets its dwarf out";
+    ASSERT_TRUE(Services().PlaceOrder(Get("Sledge"), CBasePathObject::kDwarfRepair));
+    for (int i = 0; i < 600 && !Get("Sledge").IsTaken(); ++i) Frame(40);
+    EXPECT_TRUE(Get("Sledge").IsTaken()) << "the dwarf walks out of the smithy and mends it";
+}
+
 TEST_F(LevelServicesTest, AnOrderOnAnObjectAScriptRemovedIsDropped)
 {
     profile->mode = velkar::kModeMulticlick;
@@ -380,7 +395,7 @@ TEST_P(PlaytesterChoice, FollowsTheRemainingGoals)
     config.load_string((std::string("<config>") + c.costs + "</config>").c_str());
     engine->config.LoadFromNode(config.document_element());
     // The ruins' pictures, for the click on them.
-    for (const char* folder : {"bakery", "sawmill"})
+    for (const char* folder : {"bakery", "sawmill", "blacksmith", "taxer"})
         WriteImage(std::string("images/buildings/summer/") + folder + "/level_0.png", 40, 40);
     WriteLevel(8, Roads(std::string(R"(<object id="Pile" resource_id="services_test_pile" point="1" x="-100" y="250"/>
                            <object id="Stone" resource_id="game_obstacle_services_test" point="1" x="-100" y="150"/>)") +
@@ -407,6 +422,13 @@ TEST_P(PlaytesterChoice, FollowsTheRemainingGoals)
 constexpr const char* kRuinedSawmill = R"(<object id="Sawmill" resource_id="game_house_sawmill" point="1" x="-100" y="50" level="0"/>)";
 constexpr const char* kRuinedBakery = R"(<object id="Bakery" resource_id="game_house_bakery" point="1" x="-100" y="50" level="0"/>)";
 constexpr const char* kSawmillForWood = R"(<element id="game_house_sawmill_0_need" type="string" value="wood|5"/>)";
+// Beyond the stone, a sledge for the smithy's dwarf and gold for the tax collectors.
+constexpr const char* kRuinedSmithy = R"xml(<object id="Smithy" resource_id="game_house_blacksmith" point="1" x="-100" y="50" level="0"/>
+    <object id="Sledge" resource_id="game_scripted_repaired" point="3" x="100" y="150"
+            init_script="g_GameHelper:CastToRepaired(this):SetType(2)"/>)xml";
+constexpr const char* kRuinedTaxHall = R"(<object id="TaxHall" resource_id="game_house_taxer" point="1" x="-100" y="50" level="0"/>
+    <object id="Chest" resource_id="game_resource_gold" point="3" x="100" y="150" taxer="true"/>)";
+constexpr const char* kGoldGives = R"(<element id="game_resource_gold_give" type="string" value="gold|3"/>)";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PlaytesterChoice,
@@ -422,7 +444,42 @@ INSTANTIATE_TEST_SUITE_P(
                     SChoiceCase{"UnaffordableHouseSendsForItsCost", "g_GameTasks:AddTask(E_TASK_REPAIR_SAWMILL, 1)", "Pile",
                                 kRuinedSawmill, kSawmillForWood},
                     // A house no goal wants is left alone.
-                    SChoiceCase{"NoGoalLeavesTheHouse", "g_GameTasks:AddTask(E_TASK_CLEAN_ROAD, 1)", "Stone", kRuinedSawmill}),
+                    SChoiceCase{"NoGoalLeavesTheHouse", "g_GameTasks:AddTask(E_TASK_CLEAN_ROAD, 1)", "Stone", kRuinedSawmill},
+                    // A named goal's job for the dwarf: his smithy first.
+                    SChoiceCase{"NamedGoalBuildsTheSmithyForItsDwarf", "g_GameTasks:AddCustomTask('mend', 1)", "Smithy",
+                                kRuinedSmithy},
+                    SChoiceCase{"NoNamedGoalLeavesTheSmithy", "g_GameTasks:AddTask(E_TASK_CLEAN_ROAD, 1)", "Stone",
+                                kRuinedSmithy},
+                    // Gold for the tax collectors and a gold goal: their house first.
+                    SChoiceCase{"TaxedGoldBuildsTheTaxerHouse", "g_GameTasks:AddTask(E_TASK_GOLD, 3)", "TaxHall",
+                                kRuinedTaxHall, kGoldGives},
+                    SChoiceCase{"NoGoldGoalLeavesTheTaxerHouse", "g_GameTasks:AddTask(E_TASK_WOOD, 5)", "Pile",
+                                kRuinedTaxHall, kGoldGives}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelServicesTest, APileInTheWayOfWantedGoldIsPickedUpAndOneInNobodysWayIsNot)
+{
+    pugi::xml_document config;
+    config.load_string((std::string("<config>") + kGoldGives + "</config>").c_str());
+    engine->config.LoadFromNode(config.document_element());
+    // The pile on point 2 stands between the home and the gold on point 3.
+    Start(R"(<object id="Pile" resource_id="services_test_pile" point="2" x="0" y="150"/>
+             <object id="Gold" resource_id="game_resource_gold" point="3" x="100" y="150"/>)",
+          "g_GameResources:Init(0, 0, 0, 0, 0)\ng_GameTasks:AddTask(E_TASK_GOLD, 3)");
+    EXPECT_EQ(autoplay::OrderValue(*scene, Get("Pile")), 1) << "it opens the way to the gold";
+    ASSERT_EQ(autoplay::ChooseClick(*scene)->what, "Pile");
+}
+
+TEST_F(LevelServicesTest, APileInNobodysWayIsLeftAlone)
+{
+    pugi::xml_document config;
+    config.load_string((std::string("<config>") + kGoldGives + "</config>").c_str());
+    engine->config.LoadFromNode(config.document_element());
+    // The gold lies before the pile.
+    Start(R"(<object id="Gold" resource_id="game_resource_gold" point="2" x="0" y="150"/>
+             <object id="Pile" resource_id="services_test_pile" point="3" x="100" y="150"/>)",
+          "g_GameResources:Init(0, 0, 0, 0, 0)\ng_GameTasks:AddTask(E_TASK_GOLD, 3)");
+    EXPECT_EQ(autoplay::OrderValue(*scene, Get("Pile")), 0);
+}
 
 } // namespace
