@@ -1,5 +1,6 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/CustomGoals.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -77,7 +78,7 @@ int GoalValue(const CSceneVelkar& scene, const CBasePathObject& object)
         if (task.kind == velkar::kTaskCleanRoad && CountsForCleanRoad(object)) value += kPerGoalObstacle;
     for (const velkar::SResourceCount& given : object.GetGive())
         if (GoalWants(scene, given.kind)) value += kPerGoalResource * given.count;
-    return value;
+    return value + CustomGoalObjectValue(scene, object);
 }
 
 int UnlockedWorkers(const CSceneVelkar& scene)
@@ -114,7 +115,7 @@ int HouseValue(const CSceneVelkar& scene, const CBaseHouseObject& house)
     if (scene.GetMainHouse() == &house && UnlockedWorkers(scene) == 1 && house.GetLevel() < int(scene.Workers().size()) &&
         GoalOrdersLeft(scene) >= kOrdersForASecondWorker)
         value += kSecondWorker;
-    return value;
+    return value + CustomGoalHouseValue(scene, house);
 }
 
 // A pile that pays for a wanted house the player cannot afford yet is worth the house.
