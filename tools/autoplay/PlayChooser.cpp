@@ -1,6 +1,7 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
 #include "tools/autoplay/choices/CustomGoals.h"
+#include "tools/autoplay/choices/GuardianWatch.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -292,7 +293,9 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
         if (!object->CheckRequirements(nullptr, true)) continue;
         const int home = services->HomePoint(family);
         if (!scene.Roads().IsRoutable(home, object->GetPoint())) continue;
-        const size_t length = scene.FindPath(home, object->GetPoint()).size();
+        const std::vector<int> route = scene.FindPath(home, object->GetPoint());
+        if (GuardianWouldCatch(scene, route)) continue;
+        const size_t length = route.size();
         if (value == bestValue && length >= bestLength) continue;
         best = object;
         bestValue = value;
