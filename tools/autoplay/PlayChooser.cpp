@@ -2,6 +2,7 @@
 #include "tools/autoplay/PlayCrafter.h"
 #include "tools/autoplay/choices/CustomGoals.h"
 #include "tools/autoplay/choices/GuardianWatch.h"
+#include "tools/autoplay/choices/WorkshopClose.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -261,6 +262,8 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
         if (skip->what.empty()) return std::nullopt;
         return skip;
     }
+    if (!useBoosts)
+        if (auto close = WorkshopClose(scene)) return close;
     bool wait = false;
     if (auto story = DialogOrTutorialClick(scene, wait)) return story;
     if (wait) return std::nullopt;
