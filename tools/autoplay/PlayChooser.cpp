@@ -2,6 +2,7 @@
 #include "tools/autoplay/PlayCrafter.h"
 #include "tools/autoplay/choices/CustomGoals.h"
 #include "tools/autoplay/choices/GuardianWatch.h"
+#include "tools/autoplay/choices/Payments.h"
 #include "tools/autoplay/choices/WorkshopClose.h"
 
 #include "Engine/scene/Transform.h"
@@ -184,7 +185,8 @@ int OrderValue(const CSceneVelkar& scene, const CBasePathObject& object)
     if (const auto* house = dynamic_cast<const CBaseHouseObject*>(&object);
         house && house->GetOrderKind() == CBasePathObject::kBuildOrRepair)
         return HouseValue(scene, *house);
-    return GoalValue(scene, object) + PaysForAWantedHouse(scene, object);
+    const int obstacle = PaysForAWantedObstacle(scene, object, [&](const CBasePathObject& o) { return GoalValue(scene, o); });
+    return GoalValue(scene, object) + std::max(PaysForAWantedHouse(scene, object), obstacle);
 }
 
 std::optional<SClickTarget> AnnouncementClose(const CSceneVelkar& scene)
