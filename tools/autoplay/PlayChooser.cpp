@@ -1,7 +1,10 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/CustomGoals.h"
+#include "tools/autoplay/choices/GuardianWatch.h"
 #include "tools/autoplay/choices/Payments.h"
 #include "tools/autoplay/choices/WinterWorks.h"
+#include "tools/autoplay/choices/WorkshopClose.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -79,7 +82,7 @@ int GoalValue(const CSceneVelkar& scene, const CBasePathObject& object)
         if (task.kind == velkar::kTaskCleanRoad && CountsForCleanRoad(object)) value += kPerGoalObstacle;
     for (const velkar::SResourceCount& given : object.GetGive())
         if (GoalWants(scene, given.kind)) value += kPerGoalResource * given.count;
-    return value;
+    return value + CustomGoalObjectValue(scene, object);
 }
 
 int UnlockedWorkers(const CSceneVelkar& scene)
@@ -116,7 +119,7 @@ int HouseValue(const CSceneVelkar& scene, const CBaseHouseObject& house)
     if (scene.GetMainHouse() == &house && UnlockedWorkers(scene) == 1 && house.GetLevel() < int(scene.Workers().size()) &&
         GoalOrdersLeft(scene) >= kOrdersForASecondWorker)
         value += kSecondWorker;
-    return value;
+    return value + CustomGoalHouseValue(scene, house);
 }
 
 // A pile that pays for a wanted house the player cannot afford yet is worth the house.
@@ -267,6 +270,8 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
         if (skip->what.empty()) return std::nullopt;
         return skip;
     }
+    if (!useBoosts)
+        if (auto close = WorkshopClose(scene)) return close;
     bool wait = false;
     if (auto story = DialogOrTutorialClick(scene, wait)) return story;
     if (wait) return std::nullopt;
@@ -299,7 +304,9 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
         if (!object->CheckRequirements(nullptr, true)) continue;
         const int home = services->HomePoint(family);
         if (!scene.Roads().IsRoutable(home, object->GetPoint())) continue;
-        const size_t length = scene.FindPath(home, object->GetPoint()).size();
+        const std::vector<int> route = scene.FindPath(home, object->GetPoint());
+        if (GuardianWouldCatch(scene, route)) continue;
+        const size_t length = route.size();
         if (value == bestValue && length >= bestLength) continue;
         best = object;
         bestValue = value;

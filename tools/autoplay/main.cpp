@@ -49,6 +49,8 @@ struct SOptions {
     bool framesGiven = false;
     // --wear NAME: boosters the player wears; --no-boosts: the playtester spends none.
     std::vector<std::string> wear;
+    // --mode normal|multiclick|relaxed: the profile's game mode (-1: as the profile says).
+    int mode = -1;
     bool useBoosts = true;
     // --locale: the language of the texts ("en", "ru"), else the configured one.
     std::string locale;
@@ -70,7 +72,7 @@ void PrintUsage()
         "                    [--shot FRAME:FILE.png]... [--state FILE.json]\n"
         "                    [--scene NAME | --screen SCREEN.xml] [--event NAME[:INT]]...\n"
         "                    [--play-level N [--skip-minigames] | --play-levels A-B] [--wear BOOSTER]... [--no-boosts]\n"
-        "                    [--locale en|ru] [--soak MINUTES]\n"
+        "                    [--mode normal|multiclick|relaxed] [--locale en|ru] [--soak MINUTES]\n"
         "Runs the game offscreen for N frames of a fixed step and exits 0 when the run completed.\n"
         "Script lines: '30 move X Y', '31 down 0', '32 up 0', '40 key 0x77', '41 text e', '45 wheel -1', '50 close'\n"
         "(coordinates are logical, origin at the screen centre).\n"
@@ -88,7 +90,9 @@ void PrintUsage()
         "exits 4 when a level was lost or the counts on the map changed.\n"
         "--shot end:FILE.png takes a shot after the last frame.\n"
         "--wear puts a booster of xml/config/boosters.xml on the player; --no-boosts keeps the playtester\n"
-        "from spending bonuses and boosters.\n");
+        "from spending bonuses and boosters.\n"
+        "--mode sets the profile's game mode (a new profile plays \"relaxed\", where every win rates three\n"
+        "stars; in \"normal\" the stars come from the time left and an order needs a free worker).\n");
 }
 
 bool ParseOptions(int argc, char** argv, SOptions& options)
@@ -141,6 +145,11 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.events.push_back(value);
         } else if (arg == "--wear" && next(value)) {
             options.wear.push_back(value);
+        } else if (arg == "--mode" && next(value)) {
+            const char* modes[] = {"normal", "multiclick", "relaxed"};
+            for (int m = 0; m < 3; ++m)
+                if (value == modes[m]) options.mode = m;
+            if (options.mode < 0) return false;
         } else if (arg == "--no-boosts") {
             options.useBoosts = false;
         } else if (arg == "--locale" && next(value)) {
@@ -295,6 +304,10 @@ int main(int argc, char** argv)
     if (options.playLevel > 0)
         for (const char* list : {"xml/sounds_1.xml", "xml/sounds_2.xml", "xml/sounds_3.xml"}) engine->sound.LoadSounds(list);
 
+    if (options.mode >= 0) {
+        if (velkar::CVelkarPlayer* player = velkar::CurrentPlayer()) player->SetMode(options.mode);
+        else Xal::Info("autoplay: --mode: no player");
+    }
     for (const std::string& name : options.wear) {
         const int place = velkar::CGameBoosterManager::WearSlotOf(name);
         velkar::CVelkarPlayer* player = velkar::CurrentPlayer();

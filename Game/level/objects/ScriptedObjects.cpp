@@ -1,8 +1,14 @@
 #include "Game/level/objects/ScriptedObjects.h"
 
 #include "Engine/core/Engine.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/XmlAttributes.h"
 #include "Engine/scene/ContainerObject.h"
 #include "Engine/scene/ParticleObject.h"
+#include "Game/level/roads/LevelRoads.h"
+#include "Game/level/scene/SceneVelkar.h"
+
+#include <pugixml.hpp>
 
 namespace velkar {
 
@@ -62,6 +68,24 @@ int CResourceLuaObject::GetOrderKind() const
 {
     static constexpr int kOrders[] = {kPickUp, kReaperOrder, kTalk};
     return type >= 0 && type <= 2 ? kOrders[type] : kPickUp;
+}
+
+void CTransportableLuaObject::LoadExtra(const pugi::xml_node& element)
+{
+    CScriptedObject::LoadExtra(element);
+    destination = Xal::Attr::Int(element, "destination", -1);
+    CSceneVelkar* scene = CSceneVelkar::Current();
+    if (destination >= 0 && scene && !scene->Roads().graph.IsPoint(destination)) {
+        Xal::Info("Cargo \"%s\": the destination point %d does not exist; it is delivered where it lies",
+                  GetId().c_str(), destination);
+        destination = -1;
+    }
+}
+
+void CTransportableLuaObject::Save(pugi::xml_node& element) const
+{
+    CScriptedObject::Save(element);
+    if (destination >= 0) element.append_attribute("destination") = destination;
 }
 
 } // namespace velkar

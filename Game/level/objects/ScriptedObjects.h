@@ -70,10 +70,18 @@ public:
     bool BlocksRoad() const override { return false; }
 };
 
+// Carried by a worker from its own point to the road point named by its "destination"
+// attribute; without one (or with a point the road file lacks) it is delivered where it lies.
 class CTransportableLuaObject : public CScriptedObject {
 public:
     int GetOrderKind() const override { return kTransport; }
     bool BlocksRoad() const override { return !beingTaken && !taken; }
+    void LoadExtra(const pugi::xml_node& element) override;
+    void Save(pugi::xml_node& element) const override;
+    int GetDestination() const { return destination; }
+
+private:
+    int destination = -1;
 };
 
 } // namespace velkar

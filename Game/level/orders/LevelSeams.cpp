@@ -2,6 +2,7 @@
 
 #include "Game/level/bonuses/BoosterManager.h"
 #include "Game/level/objects/BasePathObject.h"
+#include "Game/level/objects/ScriptedObjects.h"
 #include "Game/level/orders/GameInventory.h"
 #include "Game/level/orders/GameResourcesManager.h"
 #include "Game/level/orders/GameTasks.h"
@@ -117,6 +118,12 @@ std::vector<CWorker*> CLevelWorkerWorld::Workers() const { return services.Scene
 bool CLevelWorkerWorld::RequestLift(CBasePathObject& elevator, CPerson& person, bool up, int destination)
 {
     return CElevatorHouseObject::TakeRequest(elevator, person, up, destination);
+}
+
+int CLevelWorkerWorld::OrderDestination(const CWorker& worker) const
+{
+    const auto* cargo = dynamic_cast<const CTransportableLuaObject*>(worker.GetTarget());
+    return cargo ? cargo->GetDestination() : -1;
 }
 
 } // namespace velkar

@@ -55,6 +55,7 @@ public:
     bool IsLevelPaused() const override;
     std::vector<CWorker*> Workers() const override;
     bool RequestLift(CBasePathObject& elevator, CPerson& person, bool up, int destination) override;
+    int OrderDestination(const CWorker& worker) const override;
 
 private:
     CLevelServices& services;

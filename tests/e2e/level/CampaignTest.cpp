@@ -38,15 +38,16 @@ void ExpectACleanLog(const std::string& out, const std::string& what)
 
 class CampaignLevel : public testing::TestWithParam<int> {};
 
-// The playtester wins each designed level of the campaign by clicks alone, with three stars
-// and inside its time limit, and the level's run prints no fault.
+// The playtester wins each designed level of the campaign by clicks alone, in the normal
+// mode (where the stars come from the time left and every order needs a free worker), with
+// three stars and inside its time limit, and the level's run prints no fault.
 TEST_P(CampaignLevel, IsWonByThePlaytesterWithACleanLog)
 {
     const int level = GetParam();
     if (!LevelExists(level)) GTEST_SKIP() << "level " << level << " is not designed yet";
     Scratch scratch;
     Process run({"/usr/bin/env", "XDG_DATA_HOME=" + (scratch.folder / "data").string(), kAutoplay, "--run-dir",
-                 XAL_RUN_DIR, "--play-level", std::to_string(level)},
+                 XAL_RUN_DIR, "--play-level", std::to_string(level), "--mode", "normal"},
                 ".", scratch.folder / "out.txt");
     ASSERT_EQ(run.Wait(std::chrono::seconds(180)), 0) << run.Output();
     const std::string out = run.Output();
