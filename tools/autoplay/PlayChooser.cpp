@@ -1,5 +1,6 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/ForestRoad.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -181,7 +182,7 @@ int OrderValue(const CSceneVelkar& scene, const CBasePathObject& object)
     if (const auto* house = dynamic_cast<const CBaseHouseObject*>(&object);
         house && house->GetOrderKind() == CBasePathObject::kBuildOrRepair)
         return HouseValue(scene, *house);
-    return GoalValue(scene, object) + PaysForAWantedHouse(scene, object);
+    return GoalValue(scene, object) + PaysForAWantedHouse(scene, object) + ForestRoadValue(scene, object);
 }
 
 std::optional<SClickTarget> AnnouncementClose(const CSceneVelkar& scene)
@@ -291,7 +292,9 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
         if (!object->CheckRequirements(nullptr, true)) continue;
         const int home = services->HomePoint(family);
         if (!scene.Roads().IsRoutable(home, object->GetPoint())) continue;
-        const size_t length = scene.FindPath(home, object->GetPoint()).size();
+        const std::vector<int> route = scene.FindPath(home, object->GetPoint());
+        if (!ForestRoadAllows(scene, *object, route)) continue;
+        const size_t length = route.size();
         if (value == bestValue && length >= bestLength) continue;
         best = object;
         bestValue = value;
