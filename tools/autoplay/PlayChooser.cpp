@@ -1,6 +1,7 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
 #include "tools/autoplay/choices/CustomGoals.h"
+#include "tools/autoplay/choices/ForestRoad.h"
 #include "tools/autoplay/choices/GuardianWatch.h"
 #include "tools/autoplay/choices/Payments.h"
 #include "tools/autoplay/choices/WinterWorks.h"
@@ -190,7 +191,8 @@ int OrderValue(const CSceneVelkar& scene, const CBasePathObject& object)
     } else {
         const int obstacle =
             PaysForAWantedObstacle(scene, object, [&](const CBasePathObject& o) { return GoalValue(scene, o); });
-        value = GoalValue(scene, object) + std::max(PaysForAWantedHouse(scene, object), obstacle);
+        value = GoalValue(scene, object) + std::max(PaysForAWantedHouse(scene, object), obstacle) +
+                ForestRoadValue(scene, object);
     }
     return value + WinterWorksValue(scene, object, value);
 }
@@ -306,6 +308,7 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
         if (!scene.Roads().IsRoutable(home, object->GetPoint())) continue;
         const std::vector<int> route = scene.FindPath(home, object->GetPoint());
         if (GuardianWouldCatch(scene, route)) continue;
+        if (!ForestRoadAllows(scene, *object, route)) continue;
         const size_t length = route.size();
         if (value == bestValue && length >= bestLength) continue;
         best = object;

@@ -27,6 +27,7 @@
 #include "Game/meta/dialogs/GameDialog.h"
 #include "Game/meta/tutorial/TutorialWindow.h"
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <pugixml.hpp>
@@ -34,6 +35,19 @@
 namespace velkar {
 
 namespace {
+
+// On this level the cat's three parts, once all are found, become the cat.
+constexpr int kCatLevel = 11;
+constexpr std::array<const char*, 3> kCatParts = {"cat_head", "cat_tail", "cat_body"};
+
+void JoinCatParts(CGameInventory& inventory, CGameResourcesManager* resources)
+{
+    for (const char* part : kCatParts)
+        if (inventory.GetItemCount(part) < 1) return;
+    for (const char* part : kCatParts) inventory.Take(part, 1);
+    inventory.AddItem("cat", 1);
+    if (resources) resources->ShowPopUp("inventory:cat", 1, nullptr);
+}
 
 constexpr const char* kClimateFile = "xml/config/climate.xml";
 constexpr const char* kMusicFile = "xml/config/music_levels.xml";
@@ -203,6 +217,9 @@ void CSceneVelkar::LoadLevel()
         if (level == 1 || level == 2) craft->SetDisabled(true);
         if (level == 1) craft->SetVisible(false);
     }
+    if (level == kCatLevel) // 17
+        for (const char* part : kCatParts)
+            inventory->AddWatch(part, 1, nullptr, [this](void*) { JoinCatParts(*inventory, GetResources()); });
 }
 
 void CSceneVelkar::BuildManagers()

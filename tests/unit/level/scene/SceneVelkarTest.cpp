@@ -3,6 +3,8 @@
 #include "Engine/text/LabelObject.h"
 #include "Engine/core/Utf.h"
 #include "Game/level/workers/Worker.h"
+#include "Game/level/orders/GameInventory.h"
+#include "Game/level/orders/GameTasks.h"
 #include "tests/unit/level/LevelTestSupport.h"
 #include "tests/unit/script/ScriptTestSupport.h"
 #include "tests/unit/text/StringTableSupport.h"
@@ -347,6 +349,39 @@ TEST_F(SceneVelkarTest, RestartAfterTheDrawPassLoadsTheSameLevelInAFreshScene)
     EXPECT_NE(fresh, old);
     EXPECT_EQ(fresh->GetLevel(), 6);
     EXPECT_TRUE(fresh->IsWaitingForStart());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneVelkarTest, OnLevelElevenTheCatsThreePartsBecomeTheCatOnceAllAreFound)
+{
+    WriteLevel(11);
+    Load(11);
+    ASSERT_NE(scene, nullptr);
+    velkar::CGameInventory& inventory = *scene->Inventory();
+    scene->GetGameTasks()->AddCustomTask("cat", 1);
+    inventory.AddItem("cat_head", 2);
+    inventory.AddItem("cat_body", 1);
+    EXPECT_EQ(inventory.GetItemCount("cat"), 0);
+    inventory.AddItem("cat_tail", 1);
+    EXPECT_EQ(inventory.GetItemCount("cat"), 1);
+    EXPECT_EQ(inventory.GetItemCount("cat_head"), 1);
+    EXPECT_EQ(inventory.GetItemCount("cat_body"), 0);
+    EXPECT_EQ(inventory.GetItemCount("cat_tail"), 0);
+    EXPECT_EQ(scene->GetGameTasks()->Tasks().front().progress, 1);
+}
+
+TEST_F(SceneVelkarTest, OnOtherLevelsTheCatsPartsStayApart)
+{
+    WriteLevel(12);
+    Load(12);
+    ASSERT_NE(scene, nullptr);
+    velkar::CGameInventory& inventory = *scene->Inventory();
+    for (const char* part : {"cat_head", "cat_tail", "cat_body"}) inventory.AddItem(part, 1);
+    EXPECT_EQ(inventory.GetItemCount("cat"), 0);
+    EXPECT_EQ(inventory.GetItemCount("cat_tail"), 1);
 }
 
 } // namespace
