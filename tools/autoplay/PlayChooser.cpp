@@ -1,5 +1,6 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/NewBoosters.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -259,6 +260,7 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
         if (skip->what.empty()) return std::nullopt;
         return skip;
     }
+    if (auto page = NewBoosterPageClick(scene, useBoosts)) return page;
     bool wait = false;
     if (auto story = DialogOrTutorialClick(scene, wait)) return story;
     if (wait) return std::nullopt;
