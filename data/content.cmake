@@ -201,6 +201,20 @@ xal_content_command(OUTPUTS ${house_outputs}
   DEPENDS ${house_manifest} xal-houses
   COMMENT "houses")
 
+# The houses' marks and figures: drawn by xal-houses into a work folder and packed into one
+# atlas page, so that a house and the marks over it share a texture.
+set(marks_manifest ${XAL_CONTENT_SRC}/houses/marks.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${marks_manifest})
+set(marks_work ${XAL_CONTENT_WORK}/atlases/house_marks)
+add_custom_command(OUTPUT ${XAL_STAGE_DIR}/atlases/house_marks_0.png ${XAL_STAGE_DIR}/atlases/house_marks_0.xml
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${marks_work}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${marks_work} ${XAL_STAGE_DIR}/atlases
+  COMMAND xal-houses ${marks_manifest} ${marks_work}
+  COMMAND xal-atlas ${marks_work} ${XAL_STAGE_DIR}/atlases/house_marks_0
+  DEPENDS ${marks_manifest} xal-houses xal-atlas
+  COMMENT "content: atlases/house_marks_0" VERBATIM)
+list(APPEND XAL_CONTENT_OUTPUTS ${XAL_STAGE_DIR}/atlases/house_marks_0.png ${XAL_STAGE_DIR}/atlases/house_marks_0.xml)
+
 # Every staged file goes into the pack; the pack rule waits for this target.
 foreach(staged ${XAL_CONTENT_OUTPUTS})
   file(RELATIVE_PATH rel ${XAL_STAGE_DIR} ${staged})

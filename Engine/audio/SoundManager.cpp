@@ -200,6 +200,14 @@ size_t CSoundManager::SourceCount() const
     return sourcePool.size();
 }
 
+size_t CSoundManager::LoopsPlaying() const
+{
+    std::lock_guard guard(table);
+    size_t count = 0;
+    for (const auto& [name, sound] : sounds) count += sound && sound->looped && sound->playing && !sound->paused ? 1 : 0;
+    return count;
+}
+
 size_t CSoundManager::FreeSourceCount() const
 {
     std::lock_guard guard(table);

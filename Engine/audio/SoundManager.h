@@ -56,6 +56,8 @@ public:
     size_t SoundCount() const; // sounds of the loaded lists
     size_t SourceCount() const;
     size_t FreeSourceCount() const;
+    // Looped sounds playing now (tunes and ambience; one-shots end at their own pace).
+    size_t LoopsPlaying() const;
     // Bytes every sound holds (files, decoded samples, stream buffers).
     size_t HeldBytes() const;
     bool IsLoaded() const { return loaded.load(); }

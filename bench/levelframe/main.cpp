@@ -20,9 +20,12 @@
 #include "Engine/scene/ScreenScene.h"
 #include "bench/levelframe/MemoryReport.h"
 #include "bench/support/TimedDevice.h"
+#include "bench/support/TracingDevice.h"
+#include "Engine/render/TextureResource.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +40,7 @@ struct SOptions {
     int warmup = 300;
     int frames = 600;
     bool art = false;
+    bool batches = false; // one frame's draw calls: texture, triangles, what split them
     std::string screen; // a screen description played in place of a level
 };
 
@@ -50,6 +54,7 @@ bool Parse(int argc, char** argv, SOptions& options)
         else if (arg == "--warmup") options.warmup = std::atoi(value);
         else if (arg == "--frames") options.frames = std::atoi(value);
         else if (arg == "--art") options.art = std::string(value) == "1";
+        else if (arg == "--batches") options.batches = std::string(value) == "1";
         else if (arg == "--screen") options.screen = value;
         else return false;
     }
@@ -111,6 +116,22 @@ void Print(const char* device, const SSample& s, const Xal::CEngine& engine)
                 Percentile(s.update, 0.99) * 1e3, Percentile(s.draw, 0.99) * 1e3, engine.render.DrawCallsLastFrame(), engine.render.TrianglesLastFrame());
 }
 
+// Each draw call of a frame with the picture its texture was loaded from.
+void PrintBatches(Xal::CEngine& engine, const std::vector<bench::SDrawCall>& calls)
+{
+    std::map<const Xal::CTexture*, std::string> names;
+    engine.resources->ForEachLoaded([&names](Xal::IResource& resource) {
+        if (auto* image = dynamic_cast<Xal::CTextureResource*>(&resource); image && image->texture)
+            names.emplace(image->texture.get(), resource.name);
+    });
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const auto name = names.find(calls[i].texture);
+        std::printf("{\"draw_call\":%zu,\"texture\":\"%s\",\"triangles\":%d,\"after_change_of\":\"%s\"}\n", i,
+                    calls[i].texture ? (name != names.end() ? name->second.c_str() : "(unnamed)") : "(none)",
+                    calls[i].triangles, calls[i].changed.c_str());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,6 +139,7 @@ int main(int argc, char** argv)
     SOptions options;
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr, "usage: levelframe --run-dir DIR [--level N] [--warmup FRAMES] [--frames FRAMES] [--art 1]\n"
+                             "                  [--batches 1]\n"
                              "                  [--screen SCREEN.xml]\n");
         return 2;
     }
@@ -157,6 +179,12 @@ int main(int argc, char** argv)
     engine->render.InitDevice(null, width, height);
     const SSample headless = Play(*engine, *clock, options.warmup + options.frames, options.frames);
     Print("null", headless, *engine);
+    if (options.batches) {
+        auto tracing = std::make_shared<bench::CTracingDevice>(null);
+        engine->render.InitDevice(tracing, width, height);
+        Play(*engine, *clock, options.warmup + 2 * options.frames, 1);
+        PrintBatches(*engine, tracing->TakeCalls());
+    }
     levelframe::PrintMemory(options.level, memory);
     if (options.art) levelframe::PrintCharacterArt(*engine);
     std::fflush(stdout);

@@ -1,6 +1,7 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
 #include "tools/autoplay/choices/NewBoosters.h"
+#include "tools/autoplay/choices/Payments.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -182,7 +183,8 @@ int OrderValue(const CSceneVelkar& scene, const CBasePathObject& object)
     if (const auto* house = dynamic_cast<const CBaseHouseObject*>(&object);
         house && house->GetOrderKind() == CBasePathObject::kBuildOrRepair)
         return HouseValue(scene, *house);
-    return GoalValue(scene, object) + PaysForAWantedHouse(scene, object);
+    const int obstacle = PaysForAWantedObstacle(scene, object, [&](const CBasePathObject& o) { return GoalValue(scene, o); });
+    return GoalValue(scene, object) + std::max(PaysForAWantedHouse(scene, object), obstacle);
 }
 
 std::optional<SClickTarget> AnnouncementClose(const CSceneVelkar& scene)

@@ -49,9 +49,10 @@ void CSoak::VisitMap(Xal::CEngine& engine, std::vector<std::string>& reports)
         const auto* texture = dynamic_cast<const Xal::CTextureResource*>(&resource);
         if (texture && texture->info.texture) ++textureCount;
     });
-    // Sounds of the loaded lists, and sources still playing one.
+    // Sounds of the loaded lists, and the tunes and ambience playing (a click or a fanfare
+    // may still be fading out when the map opens).
     const size_t soundCount = engine.sound.SoundCount();
-    const size_t playing = engine.sound.SourceCount() - engine.sound.FreeSourceCount();
+    const size_t playing = engine.sound.LoopsPlaying();
     const double rss = ResidentMib();
     if (loops == 1) {
         firstLoopRssMib = rss;
@@ -66,7 +67,7 @@ void CSoak::VisitMap(Xal::CEngine& engine, std::vector<std::string>& reports)
     char line[256];
     std::snprintf(line, sizeof line,
                   "{\"soak_loop\":%d,\"minutes\":%.2f,\"rss_mib\":%.1f,\"textures\":%zu,\"sounds\":%zu,"
-                  "\"sources_playing\":%zu,\"frames\":%zu,\"frame_ms_p99\":%.3f}",
+                  "\"loops_playing\":%zu,\"frames\":%zu,\"frame_ms_p99\":%.3f}",
                   loops, minutes, rss, textureCount, soundCount, playing, frameMs.size(), Percentile99(frameMs));
     reports.push_back(line);
     frameMs.clear();

@@ -290,6 +290,11 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // The playtester opens a level straight away, past the preloader: it loads the sound
+    // lists the preloader would have, so levels play their sounds and a soak counts them.
+    if (options.playLevel > 0)
+        for (const char* list : {"xml/sounds_1.xml", "xml/sounds_2.xml", "xml/sounds_3.xml"}) engine->sound.LoadSounds(list);
+
     for (const std::string& name : options.wear) {
         const int place = velkar::CGameBoosterManager::WearSlotOf(name);
         velkar::CVelkarPlayer* player = velkar::CurrentPlayer();

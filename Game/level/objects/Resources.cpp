@@ -97,6 +97,9 @@ void CPumpkinObject::Take()
 {
     CBasePathObject::Take();
     PlaySound("game_carry_pumpkin");
+    // A carried-away job takes the pumpkin without starting it first: pull it off the vine now,
+    // so that a new one grows (a started pull is already on its way to the growth).
+    if (idle->IsVisible()) Show(carry);
 }
 
 void CPumpkinObject::Regrown()

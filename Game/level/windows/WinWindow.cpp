@@ -10,10 +10,12 @@
 #include "Game/level/common/LevelTrophies.h"
 #include "Game/level/objects/Obstacles.h"
 #include "Game/level/scene/SceneVelkar.h"
+#include "Game/level/windows/NewTrophyWindow.h"
 #include "Game/level/common/Sequence.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace velkar {
 
@@ -54,6 +56,7 @@ void CWinWindow::CountTrophies()
 {
     if (trophiesCounted) return;
     trophiesCounted = true;
+    BringAnnouncementsForward();
     CountLevelWon(scene.GetLevel(), scene.GetLevelTime(), scene.GetElapsedTime());
     const auto& objects = scene.Objects();
     const bool hadObstacles = std::any_of(objects.begin(), objects.end(), [](const CBasePathObject* object) {
@@ -63,6 +66,20 @@ void CWinWindow::CountTrophies()
         return dynamic_cast<const CObstacleObject*>(object) && !object->IsTaken();
     });
     if (hadObstacles && !obstacleLeft) CountRoadsCleared();
+}
+
+void CWinWindow::BringAnnouncementsForward()
+{
+    // The rating (three stars on enough levels) can finish a trophy while this window opens,
+    // before it is attached: the window then lands in front of that announcement.
+    Xal::CBaseObject* parent = GetParent();
+    if (!parent) return;
+    std::vector<Xal::CBaseObject*> announcements;
+    for (size_t i = 0; i < parent->ChildCount(); ++i)
+        if (Xal::CBaseObject* child = parent->ChildAt(i); child->GetId() == CNewTrophyWindow::kName && !child->IsDestroyed())
+            announcements.push_back(child);
+    // In their own order, so that the latest stays on top.
+    for (Xal::CBaseObject* announcement : announcements) announcement->BringForward();
 }
 
 void CWinWindow::DispatchEvent(Xal::Event event, Xal::CBaseObject* sender)

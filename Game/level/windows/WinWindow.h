@@ -33,6 +33,8 @@ private:
     // The trophies a win earns, counted once: after the stars, or when the player leaves
     // the window before that.
     void CountTrophies();
+    // Trophy announcements opened before this window was attached come in front of it.
+    void BringAnnouncementsForward();
 
     CSceneVelkar& scene;
     int stars = 0;

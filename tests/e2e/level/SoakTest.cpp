@@ -23,7 +23,7 @@ std::vector<SLoopLine> LoopLines(const std::string& out)
 {
     static const std::regex line(
         "\\{\"soak_loop\":(\\d+),\"minutes\":[0-9.]+,\"rss_mib\":[0-9.]+,\"textures\":(\\d+),\"sounds\":(\\d+),"
-        "\"sources_playing\":(\\d+),\"frames\":\\d+,\"frame_ms_p99\":[0-9.]+\\}");
+        "\"loops_playing\":(\\d+),\"frames\":\\d+,\"frame_ms_p99\":[0-9.]+\\}");
     std::vector<SLoopLine> lines;
     for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
         lines.push_back({std::stoi((*it)[1]), (*it)[2], (*it)[3], (*it)[4]});
@@ -32,7 +32,7 @@ std::vector<SLoopLine> LoopLines(const std::string& out)
 
 // The soak plays level 1, goes back to the map, starts level 1 again by clicking its marker
 // and plays it once more (two loops at least, however short the time), and the map finds
-// the same textures, sounds and playing sources held at both visits.
+// the same textures and sounds held and the same tunes playing at both visits.
 TEST(Soak, ALoopStartsAgainFromTheMapAndHoldsTheSameResourcesAtEachVisit)
 {
     Scratch scratch;
