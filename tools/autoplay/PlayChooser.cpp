@@ -3,6 +3,7 @@
 #include "tools/autoplay/choices/CustomGoals.h"
 #include "tools/autoplay/choices/ForestRoad.h"
 #include "tools/autoplay/choices/GuardianWatch.h"
+#include "tools/autoplay/choices/NewBoosters.h"
 #include "tools/autoplay/choices/Payments.h"
 #include "tools/autoplay/choices/WinterWorks.h"
 #include "tools/autoplay/choices/WorkshopClose.h"
@@ -274,6 +275,7 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
     }
     if (!useBoosts)
         if (auto close = WorkshopClose(scene)) return close;
+    if (auto page = NewBoosterPageClick(scene, useBoosts)) return page;
     bool wait = false;
     if (auto story = DialogOrTutorialClick(scene, wait)) return story;
     if (wait) return std::nullopt;

@@ -56,4 +56,6 @@ void CountFishCaught() { Progress("trophy_7", 1); }
 
 void CountRoadsCleared() { Progress("trophy_8", 1); }
 
+void CountThiefStopped() { Progress("trophy_28", 1); }
+
 } // namespace velkar

@@ -26,5 +26,7 @@ void CountHouseLevel(int from, int to, int top, bool mainHouse);
 void CountFishCaught();
 // A level won with every obstacle of its roads cleared ("trophy_8").
 void CountRoadsCleared();
+// A worker collected the tax house's gold while the thief was running for it ("trophy_28").
+void CountThiefStopped();
 
 } // namespace velkar

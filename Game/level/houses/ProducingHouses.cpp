@@ -5,6 +5,7 @@
 #include "Engine/scene/GraphicsObject.h"
 #include "Game/level/common/TutorialHints.h"
 #include "Game/level/common/GoalKinds.h"
+#include "Game/level/common/LevelTrophies.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/workers/Worker.h"
 #include "Game/level/houses/HouseRandom.h"
@@ -209,6 +210,7 @@ void CTaxHouseObject::RestartProduction()
 {
     CBaseHouseObject::RestartProduction();
     if (!thief || thief->GetJob() != CWorker::WalkToPickUp) return;
+    CountThiefStopped();
     thief->SetTarget(nullptr);
     thief->SetJob(CWorker::ReturnHome);
     thief->GoToPoint(thief->GetHomePoint());

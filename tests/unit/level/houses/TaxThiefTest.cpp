@@ -72,6 +72,40 @@ TEST_F(TaxThiefTest, ThiefPointsAreTriedInTheirOrderUntilTheHintsHaveBeenShown)
     EXPECT_TRUE(shuffled);
 }
 
+TEST_F(TaxThiefTest, GoldCollectedWhileTheThiefRunsForItStopsHimAndCountsForTheThiefCatcher)
+{
+    LoadTaxHouse(false);
+    auto& tax = Get<CTaxHouseObject>("Tax");
+    CWorker* thief = tax.Thief();
+    ASSERT_NE(thief, nullptr);
+    Run(0.6f);
+    ASSERT_EQ(thief->GetJob(), CWorker::WalkToPickUp);
+    ASSERT_NE(tax.GetProduct(), nullptr);
+    // What a worker's pick-up of the gold does.
+    EXPECT_TRUE(tax.GetProduct()->RunAction("take_action"));
+    EXPECT_EQ(thief->GetJob(), CWorker::ReturnHome);
+    EXPECT_EQ(thief->GetTarget(), nullptr);
+    EXPECT_EQ(profile->progress["trophy_28"], 1);
+    // Gold collected with no thief on his way is no catch.
+    thief->SetJob(CWorker::Locked);
+    ASSERT_TRUE(tax.FinishCycleNow());
+    ASSERT_NE(tax.GetProduct(), nullptr);
+    EXPECT_TRUE(tax.GetProduct()->RunAction("take_action"));
+    EXPECT_EQ(profile->progress["trophy_28"], 1);
+}
+
+TEST_F(TaxThiefTest, AThiefWhoGetsTheGoldFirstCountsForNoCatch)
+{
+    LoadTaxHouse(false);
+    CWorker* thief = Get<CTaxHouseObject>("Tax").Thief();
+    ASSERT_NE(thief, nullptr);
+    // 200 units at no more than 155 a second: he has it within two seconds and runs home.
+    for (int i = 0; i < 40 && thief->GetJob() != CWorker::CarryHome; ++i) Run(0.1f);
+    EXPECT_EQ(thief->GetJob(), CWorker::CarryHome);
+    Run(3.0f);
+    EXPECT_EQ(profile->progress["trophy_28"], 0);
+}
+
 struct SHintCase {
     const char* label;
     bool blockFirst;   // the first point has no route
