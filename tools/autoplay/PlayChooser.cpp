@@ -1,5 +1,6 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/Raids.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -102,7 +103,7 @@ int GoalOrdersLeft(const CSceneVelkar& scene)
 int HouseValue(const CSceneVelkar& scene, const CBaseHouseObject& house)
 {
     if (house.GetOrderKind() != CBasePathObject::kBuildOrRepair || !scene.GetGameTasks()) return 0;
-    int value = 0;
+    int value = RaidHouseValue(scene, house);
     if (house.GetLevel() == 0) {
         for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
             if (house.GetGoalKind() > 0 && task.kind == house.GetGoalKind()) value += kPerGoalHouse;
@@ -181,6 +182,7 @@ int OrderValue(const CSceneVelkar& scene, const CBasePathObject& object)
     if (const auto* house = dynamic_cast<const CBaseHouseObject*>(&object);
         house && house->GetOrderKind() == CBasePathObject::kBuildOrRepair)
         return HouseValue(scene, *house);
+    if (const int driveOff = DriveOffValue(scene, object)) return driveOff;
     return GoalValue(scene, object) + PaysForAWantedHouse(scene, object);
 }
 
@@ -283,7 +285,7 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
     int bestValue = 0;
     size_t bestLength = SIZE_MAX;
     for (CBasePathObject* object : scene.Objects()) {
-        if (!Clickable(*object) || services->IsQueued(*object)) continue;
+        if (!Clickable(*object) || services->IsQueued(*object) || RaidHoldsOrder(scene, *object)) continue;
         const int value = OrderValue(scene, *object);
         if (value <= 0 || value < bestValue) continue;
         const velkar::WorkerFamily family = CGameActionManager::FamilyOf(object->GetOrderKind());
