@@ -1,5 +1,6 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/Chains.h"
 #include "tools/autoplay/choices/Raids.h"
 
 #include "Engine/scene/Transform.h"
@@ -103,7 +104,7 @@ int GoalOrdersLeft(const CSceneVelkar& scene)
 int HouseValue(const CSceneVelkar& scene, const CBaseHouseObject& house)
 {
     if (house.GetOrderKind() != CBasePathObject::kBuildOrRepair || !scene.GetGameTasks()) return 0;
-    int value = RaidHouseValue(scene, house);
+    int value = RaidHouseValue(scene, house) + ChainHouseValue(scene, house);
     if (house.GetLevel() == 0) {
         for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
             if (house.GetGoalKind() > 0 && task.kind == house.GetGoalKind()) value += kPerGoalHouse;

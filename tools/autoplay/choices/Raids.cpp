@@ -17,6 +17,8 @@ namespace {
 using velkar::CBasePathObject;
 
 constexpr int kWantedHouse = 100;
+// The barracks comes before any goal house while a tower raids: every raid stops all work.
+constexpr int kBarracksFirst = 150;
 
 bool TowerCanRaid(const velkar::CSceneVelkar& scene)
 {
@@ -50,7 +52,7 @@ int RaidHouseValue(const velkar::CSceneVelkar& scene, const velkar::CBaseHouseOb
 {
     int value = 0;
     if (dynamic_cast<const velkar::CBarracksHouseObject*>(&house) && house.GetLevel() == 0 && TowerCanRaid(scene))
-        value += kWantedHouse;
+        value += kBarracksFirst;
     if (CompletesNamedGoal(scene, house)) value += kWantedHouse;
     return value;
 }
