@@ -1,10 +1,12 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/Chains.h"
 #include "tools/autoplay/choices/CustomGoals.h"
 #include "tools/autoplay/choices/ForestRoad.h"
 #include "tools/autoplay/choices/GuardianWatch.h"
 #include "tools/autoplay/choices/NewBoosters.h"
 #include "tools/autoplay/choices/Payments.h"
+#include "tools/autoplay/choices/Raids.h"
 #include "tools/autoplay/choices/WinterWorks.h"
 #include "tools/autoplay/choices/WorkshopClose.h"
 
@@ -109,7 +111,7 @@ int GoalOrdersLeft(const CSceneVelkar& scene)
 int HouseValue(const CSceneVelkar& scene, const CBaseHouseObject& house)
 {
     if (house.GetOrderKind() != CBasePathObject::kBuildOrRepair || !scene.GetGameTasks()) return 0;
-    int value = 0;
+    int value = RaidHouseValue(scene, house) + ChainHouseValue(scene, house);
     if (house.GetLevel() == 0) {
         for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
             if (house.GetGoalKind() > 0 && task.kind == house.GetGoalKind()) value += kPerGoalHouse;
@@ -190,6 +192,8 @@ int OrderValue(const CSceneVelkar& scene, const CBasePathObject& object)
     if (house && house->GetOrderKind() == CBasePathObject::kBuildOrRepair) {
         value = HouseValue(scene, *house);
     } else {
+        // A raiding guardsman comes before anything else.
+        if (const int driveOff = DriveOffValue(scene, object)) return driveOff;
         const int obstacle =
             PaysForAWantedObstacle(scene, object, [&](const CBasePathObject& o) { return GoalValue(scene, o); });
         value = GoalValue(scene, object) + std::max(PaysForAWantedHouse(scene, object), obstacle) +
@@ -300,7 +304,7 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
     int bestValue = 0;
     size_t bestLength = SIZE_MAX;
     for (CBasePathObject* object : scene.Objects()) {
-        if (!Clickable(*object) || services->IsQueued(*object)) continue;
+        if (!Clickable(*object) || services->IsQueued(*object) || RaidHoldsOrder(scene, *object)) continue;
         const int value = OrderValue(scene, *object);
         if (value <= 0 || value < bestValue) continue;
         const velkar::WorkerFamily family = CGameActionManager::FamilyOf(object->GetOrderKind());
