@@ -1,5 +1,6 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/Lifts.h"
 
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/ButtonObject.h"
@@ -284,7 +285,7 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
     size_t bestLength = SIZE_MAX;
     for (CBasePathObject* object : scene.Objects()) {
         if (!Clickable(*object) || services->IsQueued(*object)) continue;
-        const int value = OrderValue(scene, *object);
+        const int value = std::max(OrderValue(scene, *object), OpensTheRoadValue(scene, *object));
         if (value <= 0 || value < bestValue) continue;
         const velkar::WorkerFamily family = CGameActionManager::FamilyOf(object->GetOrderKind());
         if (services->IsLocked(family) || (normal && !services->FirstFree(family))) continue;
