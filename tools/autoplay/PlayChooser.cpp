@@ -1,5 +1,6 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/BuildGoals.h"
 #include "tools/autoplay/choices/Lifts.h"
 
 #include "Engine/scene/Transform.h"
@@ -285,7 +286,8 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
     size_t bestLength = SIZE_MAX;
     for (CBasePathObject* object : scene.Objects()) {
         if (!Clickable(*object) || services->IsQueued(*object)) continue;
-        const int value = std::max(OrderValue(scene, *object), OpensTheRoadValue(scene, *object));
+        const int value = std::max({OrderValue(scene, *object), OpensTheRoadValue(scene, *object),
+                                    CustomBuildGoalValue(scene, *object)});
         if (value <= 0 || value < bestValue) continue;
         const velkar::WorkerFamily family = CGameActionManager::FamilyOf(object->GetOrderKind());
         if (services->IsLocked(family) || (normal && !services->FirstFree(family))) continue;

@@ -1,5 +1,6 @@
 #include "tools/autoplay/choices/Lifts.h"
 #include "tools/autoplay/PlayChooser.h"
+#include "tools/autoplay/choices/BuildGoals.h"
 
 #include "Game/level/houses/BaseHouseObject.h"
 #include "Game/level/objects/BasePathObject.h"
@@ -39,7 +40,7 @@ int OpensTheRoadValue(velkar::CSceneVelkar& scene, const CBasePathObject& object
         if (scene.Roads().IsRoutable(home, other->GetPoint())) continue;
         scene.FindPath(home, other->GetPoint());
         if (scene.Roads().Blocker() != &object) continue;
-        best = std::max(best, OrderValue(scene, *other));
+        best = std::max({best, OrderValue(scene, *other), CustomBuildGoalValue(scene, *other)});
     }
     return best;
 }
