@@ -1,9 +1,11 @@
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/BuildGoals.h"
 #include "tools/autoplay/choices/Chains.h"
 #include "tools/autoplay/choices/CustomGoals.h"
 #include "tools/autoplay/choices/ForestRoad.h"
 #include "tools/autoplay/choices/GuardianWatch.h"
+#include "tools/autoplay/choices/Lifts.h"
 #include "tools/autoplay/choices/NewBoosters.h"
 #include "tools/autoplay/choices/Payments.h"
 #include "tools/autoplay/choices/Raids.h"
@@ -305,7 +307,8 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
     size_t bestLength = SIZE_MAX;
     for (CBasePathObject* object : scene.Objects()) {
         if (!Clickable(*object) || services->IsQueued(*object) || RaidHoldsOrder(scene, *object)) continue;
-        const int value = OrderValue(scene, *object);
+        const int value = std::max({OrderValue(scene, *object), OpensTheRoadValue(scene, *object),
+                                    CustomBuildGoalValue(scene, *object)});
         if (value <= 0 || value < bestValue) continue;
         const velkar::WorkerFamily family = CGameActionManager::FamilyOf(object->GetOrderKind());
         if (services->IsLocked(family) || (normal && !services->FirstFree(family))) continue;

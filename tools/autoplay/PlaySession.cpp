@@ -42,7 +42,9 @@ std::vector<SScriptEvent> CPlaySession::EventsFor(velkar::CSceneVelkar* scene, i
         }
         // A minigame over the level takes every click until it closes.
         velkar::CMinigameBase* game = OpenMinigame(*scene);
-        const std::optional<SClickTarget> target = game ? minigames.Choose(*game) : ChooseClick(*scene, useBoosts);
+        // A trophy won by the very click that opened the minigame is announced over it: closed first.
+        std::optional<SClickTarget> target = game ? AnnouncementClose(*scene) : std::nullopt;
+        if (!target) target = game ? minigames.Choose(*game) : ChooseClick(*scene, useBoosts);
         if (!target) break;
         if (clicks == 0)
             Xal::Info("playtester: level %d in game mode %d", level, velkar::LevelParts().profile->GetGameMode());

@@ -9,7 +9,8 @@ where no road and no road object stands.
 picture and writes them, as swaying decor, into the level's art file
 (data/xml/levels/LEVEL/scene.xml, between its "plants" comments), with the hidden animals
 named in place of the last plants; --river Y0,Y1 keeps that band of the screen free for the
-level's river.
+level's river; --cliff Y0,Y1 paints a rocky terrace edge from road-file height Y0 (its top)
+down to Y1 (its foot) across the picture, for levels of two road tiers joined by a lift.
 """
 import math
 import random
@@ -98,6 +99,39 @@ def write_scene(level, decorations, animals, rng):
     scene.write_text(text[:at] + "\n".join(lines) + "\n" + text[at:])
 
 
+def paint_cliff(y0, y1, seed):
+    """The terrace edge of a two-tier level: a grassy lip, a face of layered rock with its
+    cracks, and the shadow it casts on the lower meadow. Its own random numbers, so that the
+    plants scattered by the level's seed stay where they are."""
+    rng = random.Random(seed * 7 + 3)
+    top, foot = y0 + CENTRE[1], y1 + CENTRE[1]
+    xs = list(range(-20, 1064, 48))
+    lip = [(x, top + rng.uniform(-7, 7)) for x in xs]
+    base = [(x, foot + rng.uniform(-6, 6)) for x in xs]
+    face = " ".join(f"{x:g},{y:.1f}" for x, y in lip) + " " + " ".join(f"{x:g},{y:.1f}" for x, y in reversed(base))
+    out = ["  <!-- the terrace edge: shadow on the lower meadow, rock face, grassy lip -->"]
+    shadow = " ".join(f"{x:g},{y + 4:.1f}" for x, y in base) + f" 1064,{foot + 30:.1f} -20,{foot + 30:.1f}"
+    out.append(f'  <polygon points="{shadow}" fill="#1e3316" opacity="0.3" filter="url(#soft)"/>')
+    out.append(f'  <polygon points="{face}" fill="#8a7460" stroke="#4a3a2c" stroke-width="3" stroke-linejoin="round"/>')
+    height = foot - top
+    for band in (0.35, 0.62, 0.85):
+        d = " ".join(f"{'M' if i == 0 else 'L'}{x:g} {top + band * height + rng.uniform(-4, 4):.1f}" for i, x in enumerate(xs))
+        out.append(f'  <path d="{d}" stroke="#6a5646" stroke-width="2.5" fill="none" opacity="0.7"/>')
+    for x in xs[1:-1]:
+        if rng.random() < 0.55:
+            cx = x + rng.uniform(-18, 18)
+            cy = top + rng.uniform(0.25, 0.75) * height
+            out.append(f'  <path d="M{cx:.1f} {cy:.1f} l{rng.uniform(-8, 8):.1f} {height * 0.18:.1f} l{rng.uniform(-8, 8):.1f} {height * 0.14:.1f}" '
+                       'stroke="#4a3a2c" stroke-width="2" fill="none" opacity="0.8"/>')
+        if rng.random() < 0.35:
+            out.append(f'  <ellipse cx="{x + rng.uniform(-20, 20):.1f}" cy="{foot + rng.uniform(-4, 4):.1f}" rx="{rng.uniform(8, 14):.1f}" '
+                       f'ry="{rng.uniform(5, 8):.1f}" fill="#9c8a76" stroke="#4a3a2c" stroke-width="2"/>')
+    lip_path = " ".join(f"{'M' if i == 0 else 'L'}{x:g} {y:.1f}" for i, (x, y) in enumerate(lip))
+    out.append(f'  <path d="{lip_path}" stroke="#4f7a3a" stroke-width="12" stroke-linecap="round" fill="none"/>')
+    out.append(f'  <path d="{lip_path}" stroke="#7fae4e" stroke-width="5" stroke-linecap="round" fill="none" transform="translate(0 -3)"/>')
+    return out
+
+
 def main():
     level, seed = int(sys.argv[1]), int(sys.argv[2])
     winter = "--winter" in sys.argv
@@ -120,6 +154,9 @@ def main():
     d = " ".join(f"M{a[0]:g} {a[1]:g} L{b[0]:g} {b[1]:g}" for a, b in pairs)
     out.append("  <!-- roads: soft shadow, kerb of trodden earth, dusty surface, speckle, wheel ruts -->")
     out += [f'  <path d="{d}" {layer}/>' for layer in ROAD_LAYERS]
+    cliff = [int(v) for v in sys.argv[sys.argv.index("--cliff") + 1].split(",")] if "--cliff" in sys.argv else None
+    if cliff:
+        out += paint_cliff(cliff[0], cliff[1], seed)
     field_box = (field_x - 30, field_y - 20, field_x + 200, field_y + 110)
     decorations = []
     for _ in range(400):
@@ -140,6 +177,8 @@ def main():
         decorations.append((round(x), round(y), rng.random() < 0.65))
     if river:
         decorations = [d for d in decorations if not river[0] - 30 < d[1] < river[1] + 50]
+    if cliff:
+        decorations = [d for d in decorations if not cliff[0] + CENTRE[1] - 40 < d[1] < cliff[1] + CENTRE[1] + 30]
     if animals is not None:
         write_scene(level, decorations, animals, random.Random(seed))
     else:

@@ -107,7 +107,11 @@ void CPerson::NextWaypoint()
         const bool onRoute = routePos >= 0 && size_t(routePos) < route.size();
         if (onRoute) {
             const int point = route[size_t(routePos)];
-            if (roads && roads->graph.IsPoint(point)) {
+            // Leaving an elevator point along the road, not into the lift, does not call the
+            // lift again: the person already stands there (just carried, or re-ordered).
+            const bool leavesLift = fromOwnPosition && roads && roads->IsElevatorPoint(point) &&
+                                    !(route.size() > 1 && roads->IsElevatorPoint(route[1]));
+            if (roads && roads->graph.IsPoint(point) && !leavesLift) {
                 const std::string& script = roads->graph.Point(point).stepScript;
                 if (!script.empty() && Xal::HasEngine()) Xal::GetEngine().scripts.RunScript(this, script);
             }

@@ -13,6 +13,8 @@
 #include "tests/unit/level/LevelTestSupport.h"
 #include "tests/unit/script/ScriptTestSupport.h"
 #include "tools/autoplay/PlayChooser.h"
+#include "tools/autoplay/choices/Lifts.h"
+#include "Game/level/houses/BaseHouseObject.h"
 
 #include <pugixml.hpp>
 
@@ -480,6 +482,37 @@ TEST_F(LevelServicesTest, APileInNobodysWayIsLeftAlone)
              <object id="Pile" resource_id="services_test_pile" point="3" x="100" y="150"/>)",
           "g_GameResources:Init(0, 0, 0, 0, 0)\ng_GameTasks:AddTask(E_TASK_GOLD, 3)");
     EXPECT_EQ(autoplay::OrderValue(*scene, Get("Pile")), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A broken lift on point 2 closes the road to the pile on point 3: with a wood goal, the
+// playtester mends the lift first, and once it works it fetches the pile.
+TEST_F(LevelServicesTest, PlaytesterMendsTheLiftThatClosesTheRoadToAWantedPile)
+{
+    for (const char* picture : {"base", "broken", "cabine_back", "cabine_front"})
+        WriteImage(std::string("images/buildings/elevator/") + picture + ".png", 40, 40);
+    WriteLevel(8, Roads(R"(<object id="Lift" resource_id="game_house_elevator" point="2" x="0" y="150" level="0"/>
+                           <object id="Pile" resource_id="services_test_pile" point="3" x="100" y="250"/>)",
+                        "g_GameResources:Init(0, 0, 0, 0, 0)\ng_GameTasks:AddTask(E_TASK_WOOD, 5)"));
+    Load(8);
+    for (int i = 0; i < 15; ++i) Frame(40);
+    ClickCatcher();
+    Frame(40);
+    EXPECT_GT(autoplay::OpensTheRoadValue(*scene, Get("Lift")), 0);
+    EXPECT_EQ(autoplay::OpensTheRoadValue(*scene, Get("Pile")), 0); // not a house
+    std::optional<autoplay::SClickTarget> click = autoplay::ChooseClick(*scene);
+    ASSERT_TRUE(click.has_value());
+    EXPECT_EQ(click->what, "Lift");
+    Click("Lift");
+    Run(300);
+    EXPECT_EQ(static_cast<velkar::CBaseHouseObject&>(Get("Lift")).GetLevel(), 1);
+    EXPECT_EQ(autoplay::OpensTheRoadValue(*scene, Get("Lift")), 0); // built: nothing to open
+    click = autoplay::ChooseClick(*scene);
+    ASSERT_TRUE(click.has_value());
+    EXPECT_EQ(click->what, "Pile");
 }
 
 } // namespace

@@ -96,6 +96,39 @@ TEST_F(PersonTest, StepScriptsRunWithThePersonAsThis)
     EXPECT_EQ(scripts.Number("steps"), 1);
 }
 
+// A lift joins two elevator points (1 below, 2 above); their step scripts call the lift.
+// Walking off an elevator point along the road must not call it again, or the person would
+// bounce between the two ends; walking from it into the lift does.
+TEST_F(PersonTest, LeavingAnElevatorPointAlongTheRoadDoesNotCallTheLift)
+{
+    CPerson& person = Walker({0, 100, 150, 250});
+    roads.AddPointAlias("ElevatorLow", roads.graph.Point(1));
+    roads.AddPointAlias("ElevatorHigh", roads.graph.Point(2));
+    roads.graph.Point(1).stepScript = "low = (low or 0) + 1";
+    roads.graph.Point(2).stepScript = "high = (high or 0) + 1";
+    testsupport::ScriptRunner scripts(engine->scripts);
+
+    person.SetCurrentPoint(2); // just carried up: on to the upper road
+    person.PlaceOnRoute(roads.graph.Point(2).position);
+    person.SetRoute({2, 3});
+    EXPECT_EQ(scripts.Number("high"), 0);
+
+    person.SetCurrentPoint(1); // standing at the lower end, re-ordered back along the road
+    person.PlaceOnRoute(roads.graph.Point(1).position);
+    person.SetRoute({1, 0});
+    EXPECT_EQ(scripts.Number("low"), 0);
+
+    person.SetRoute({1, 2, 3}); // from the lower end into the lift
+    EXPECT_EQ(scripts.Number("low"), 1);
+
+    person.SetCurrentPoint(0); // through the lift from the lower road: both ends step
+    person.PlaceOnRoute(roads.graph.Point(0).position);
+    person.SetRoute({0, 1, 2, 3});
+    for (int i = 0; i < 20; ++i) person.Advance(0.1f);
+    EXPECT_EQ(scripts.Number("low"), 2);
+    EXPECT_EQ(scripts.Number("high"), 1);
+}
+
 TEST_F(PersonTest, WalksWithTheFrameClockAtTheDefaultSpeed)
 {
     CPerson& person = Walker({0, 1000});
