@@ -32,6 +32,12 @@ void CPlayerLevelProfile::SetLevelStars(int level, int stars)
     if (CVelkarPlayer* player = CurrentPlayer()) player->SetLevelStars(level, stars);
 }
 
+int CPlayerLevelProfile::LevelStars(int level) const
+{
+    const CVelkarPlayer* player = CurrentPlayer();
+    return player ? player->GetLevelStars(level) : 0;
+}
+
 std::string CPlayerLevelProfile::WornBooster(int place) const
 {
     const CVelkarPlayer* player = CurrentPlayer();

@@ -14,6 +14,7 @@ public:
     void ResetTrophyProgress(const std::string& id) override;
     void ProgressTrophy(const std::string& id, int amount) override;
     void SetLevelStars(int level, int stars) override;
+    int LevelStars(int level) const override;
     std::string WornBooster(int place) const override;
     void AddAnimal(const std::string& id) override;
 };

@@ -270,7 +270,7 @@ std::optional<SClickTarget> CutSceneSkip(const CSceneVelkar& scene)
     return std::nullopt;
 }
 
-std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
+std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts, const Unclickable* unclickable)
 {
     // A trophy or a booster announced during play waits for its button.
     if (auto close = AnnouncementClose(scene)) return close;
@@ -307,6 +307,7 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
     size_t bestLength = SIZE_MAX;
     for (CBasePathObject* object : scene.Objects()) {
         if (!Clickable(*object) || services->IsQueued(*object) || RaidHoldsOrder(scene, *object)) continue;
+        if (unclickable && unclickable->count(object)) continue;
         const int value = std::max({OrderValue(scene, *object), OpensTheRoadValue(scene, *object),
                                     CustomBuildGoalValue(scene, *object)});
         if (value <= 0 || value < bestValue) continue;
@@ -325,7 +326,7 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts)
         bestLength = length;
     }
     if (!best) return std::nullopt;
-    return SClickTarget{PictureCentre(*best), best->GetId()};
+    return SClickTarget{PictureCentre(*best), best->GetId(), false, best};
 }
 
 } // namespace autoplay

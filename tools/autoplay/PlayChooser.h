@@ -6,6 +6,7 @@
 #include "Engine/core/Types.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Xal {
@@ -23,13 +24,19 @@ struct SClickTarget {
     Xal::Vector at;   // logical screen point, origin at the centre
     std::string what; // the clicked element, for the log
     bool hold = false; // pressed and then dragged: the button stays down until told
+    const velkar::CBasePathObject* object = nullptr; // the road object aimed at, if any
 };
+
+// Road objects whose clicks keep landing on something drawn over them (a booster button, a
+// house's picture): a player stops trying those and picks another.
+using Unclickable = std::set<const velkar::CBasePathObject*>;
 
 // The button of a trophy or booster announcement while one shows; the start catcher while
 // the level waits for its first click; then a ready bonus or booster; then the road object whose order best advances the
 // remaining goals and can be placed now; none while nothing is worth a click.
 // useBoosts: spends bonuses and clicks ready boosters that would act, while workers are busy.
-std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene, bool useBoosts = true);
+std::optional<SClickTarget> ChooseClick(velkar::CSceneVelkar& scene, bool useBoosts = true,
+                                        const Unclickable* unclickable = nullptr);
 // A bonus of the bar or a booster of the booster bar worth clicking now, if any.
 std::optional<SClickTarget> ReadyBoost(const velkar::CSceneVelkar& scene);
 // A click the running dialog or the shown tutorial step asks for: the dialog to hurry its

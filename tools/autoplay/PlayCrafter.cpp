@@ -1,4 +1,5 @@
 #include "tools/autoplay/PlayCrafter.h"
+#include "tools/autoplay/choices/WearBoosters.h"
 
 #include "Game/level/bonuses/BoosterManager.h"
 #include "Game/level/houses/BaseHouseObject.h"
@@ -84,14 +85,15 @@ SPlan RecipeToMake(velkar::CSceneVelkar& scene)
     return {};
 }
 
-// A booster made on this level (before it comes by itself) that is not worn yet.
+// A booster made on this level (before it comes by itself) that is not worn yet, else one the
+// level gave for a wear place still free.
 const CGameBoosterManager::SBooster* BoosterToWear(const velkar::CSceneVelkar& scene)
 {
     const CGameBoosterManager* boosters = scene.Boosters();
     if (!boosters) return nullptr;
     for (const auto& [name, booster] : boosters->Boosters())
         if (booster.obtained && !booster.worn && scene.GetLevel() < booster.firstLevel) return &booster;
-    return nullptr;
+    return BoosterForAFreePlace(scene);
 }
 
 std::optional<SClickTarget> On(const Xal::CBaseObject* parent, const std::string& name)

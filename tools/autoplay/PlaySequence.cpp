@@ -48,7 +48,9 @@ std::vector<SScriptEvent> CPlaySequence::EventsFor(int frame, std::vector<std::s
             waited = 0;
             break;
         }
-        const char* choice = level < last ? "next" : "menu";
+        // After the campaign's last level "next" plays the final comic, which then opens the map.
+        const bool finale = level == last && level == velkar::CSceneVelkar::kLastLevel;
+        const char* choice = level < last || finale ? "next" : "menu";
         const Xal::CBaseObject* button = window->GetChild(choice, true);
         if (!button) {
             Xal::Info("playtester: the win window has no \"%s\" button", choice);
@@ -62,7 +64,7 @@ std::vector<SScriptEvent> CPlaySequence::EventsFor(int frame, std::vector<std::s
         Xal::Info("playtester: frame %d: click on the win window's %s at (%.0f, %.0f)", frame, choice, double(at.x),
                   double(at.y));
         clickStep = 0;
-        afterClick = level < last ? State::WaitLevel : State::WaitMap;
+        afterClick = level < last ? State::WaitLevel : finale ? State::WaitComic : State::WaitMap;
         state = State::Clicking;
         [[fallthrough]];
     }
@@ -84,6 +86,24 @@ std::vector<SScriptEvent> CPlaySequence::EventsFor(int frame, std::vector<std::s
             state = State::Playing;
         }
         break;
+    case State::WaitComic: {
+        // The final comic is skipped by its button and "yes", as a player in a hurry would.
+        if (game::CSceneMap::Current() || !scene) {
+            state = State::WaitMap;
+            waited = 0;
+            break;
+        }
+        const std::optional<SClickTarget> skip = CutSceneSkip(*scene);
+        if (!skip || skip->what.empty()) break;
+        pointer.kind = SScriptEvent::Kind::Move;
+        pointer.x = skip->at.x;
+        pointer.y = skip->at.y;
+        Xal::Info("playtester: frame %d: click on the final comic's %s", frame, skip->what.c_str());
+        clickStep = 0;
+        afterClick = State::WaitComic;
+        state = State::Clicking;
+        break;
+    }
     case State::WaitMap:
         if (game::CSceneMap::Current() && ++waited >= kMapFrames) {
             onMap = true;

@@ -2,7 +2,8 @@
 
 // --play-levels A-B: plays level A like --play-level, then goes on through the win window's
 // "next" button level by level up to B, and after the last win presses "menu" and waits
-// for the map. Every step is mouse input.
+// for the map; after level 45 it presses "next", skips the final comic and waits for the map.
+// Every step is mouse input.
 
 #include "tools/autoplay/PlaySession.h"
 
@@ -35,7 +36,7 @@ public:
     std::string Report() const;
 
 private:
-    enum class State { Playing, WaitWindow, Clicking, WaitLevel, WaitMap, Dragging, Done };
+    enum class State { Playing, WaitWindow, Clicking, WaitLevel, WaitComic, WaitMap, Dragging, Done };
 
     int first;
     int last;

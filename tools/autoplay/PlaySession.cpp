@@ -44,8 +44,20 @@ std::vector<SScriptEvent> CPlaySession::EventsFor(velkar::CSceneVelkar* scene, i
         velkar::CMinigameBase* game = OpenMinigame(*scene);
         // A trophy won by the very click that opened the minigame is announced over it: closed first.
         std::optional<SClickTarget> target = game ? AnnouncementClose(*scene) : std::nullopt;
-        if (!target) target = game ? minigames.Choose(*game) : ChooseClick(*scene, useBoosts);
+        if (!target) target = game ? minigames.Choose(*game) : ChooseClick(*scene, useBoosts, &unclickable);
         if (!target) break;
+        // The same road object again at once: the last click did not reach it (a renewed
+        // pumpkin or breakdown comes back only seconds later).
+        const bool again = target->object && target->object == lastObject && frame - lastObjectFrame <= kRepeatFrames;
+        sameObjectClicks = again ? sameObjectClicks + 1 : 0;
+        lastObject = target->object;
+        lastObjectFrame = frame;
+        if (sameObjectClicks >= kClicksBeforeGivingUp) {
+            Xal::Info("playtester: clicks on %s land on something over it; trying others", target->what.c_str());
+            unclickable.insert(target->object);
+            lastObject = nullptr;
+            sameObjectClicks = 0;
+        }
         if (clicks == 0)
             Xal::Info("playtester: level %d in game mode %d", level, velkar::LevelParts().profile->GetGameMode());
         pending.kind = SScriptEvent::Kind::Move;

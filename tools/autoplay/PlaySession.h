@@ -5,6 +5,7 @@
 
 #include "tools/autoplay/InputScript.h"
 #include "tools/autoplay/MinigamePlayer.h"
+#include "tools/autoplay/PlayChooser.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     static constexpr int kClickRest = 6;
     // Frames the won level keeps running (the workers settle) before the session ends.
     static constexpr int kWonFrames = 60;
+    // Clicks in a row on one road object that leave it unordered before the player gives up on it.
+    static constexpr int kClicksBeforeGivingUp = 4;
+    static constexpr int kRepeatFrames = 30;
 
     // useBoosts: the player spends bonuses and boosters as they come; skipMinigames: a minigame
     // the level opens is skipped once it lets the player, not solved.
@@ -54,6 +58,11 @@ private:
     bool done = false;
     SScriptEvent pending;
     CMinigamePlayer minigames;
+    // The road object of the last click and how many clicks in a row went to it.
+    const velkar::CBasePathObject* lastObject = nullptr;
+    int lastObjectFrame = 0;
+    int sameObjectClicks = 0;
+    Unclickable unclickable;
 };
 
 // Whether the level scene shows the level as won, and its stars.

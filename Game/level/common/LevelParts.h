@@ -27,6 +27,8 @@ public:
     virtual void ProgressTrophy(const std::string&, int) {}
     // Keeps a level's star result when it is better than the stored one.
     virtual void SetLevelStars(int, int) {}
+    // The stars kept for a level in the current mode (0 for one not finished).
+    virtual int LevelStars(int) const { return 0; }
     // The name of the booster worn at a wear place (0 to 5), "" for none.
     virtual std::string WornBooster(int) const { return {}; }
     // An animal of the level decor found (clicked); the profile keeps each id once a mode.

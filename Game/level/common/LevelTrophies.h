@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 // The gameplay moments that advance trophies of the current profile (through
 // LevelParts().profile). Each is a single call for the code where the moment happens.
 
@@ -16,8 +20,9 @@ void CountBonusClicked(int index);
 void CountBonusUsed();
 // A click on the cat of the level decor ("trophy_21").
 void CountCatClicked();
-// A level won: "trophy_1" for any, "trophy_33" and "trophy_34" for levels 23 and 45, and with
-// a time limit "trophy_30" and "trophy_31" when half or two thirds of it was left.
+// A level won: "trophy_1" for any, "trophy_33" and "trophy_34" for levels 23 and 45, with
+// a time limit "trophy_30" and "trophy_31" when half or two thirds of it was left, and the
+// trophy of the level's season once every level of that season has stars.
 void CountLevelWon(int level, float timeLimit, float elapsed);
 // A house changed level in play: one raised from its ruin counts for "trophy_36", the main
 // house reaching its top level for "trophy_18".
@@ -28,5 +33,18 @@ void CountFishCaught();
 void CountRoadsCleared();
 // A worker collected the tax house's gold while the thief was running for it ("trophy_28").
 void CountThiefStopped();
+
+// Boosters worn at once after one more was put on: all six wear places filled is "trophy_20".
+void CountBoostersWorn(int worn);
+
+// The campaign's seasons: a winter level ("xml/config/climate.xml") is winter; of the summer
+// levels, the hills of the fourth chapter (levels 28 to 36) are the autumn, the rest summer.
+enum class Season { Summer, Autumn, Winter };
+Season SeasonOf(int level, const std::string& climate);
+// The trophy of a season: "trophy_2" summer, "trophy_3" autumn, "trophy_4" winter.
+const char* SeasonTrophy(Season season);
+// Whether every level of the season has stars, given the climate of each campaign level
+// (climates[0] is level 1's) and the stars of a level. A season without levels is never done.
+bool SeasonFinished(Season season, const std::vector<std::string>& climates, const std::function<int(int)>& stars);
 
 } // namespace velkar

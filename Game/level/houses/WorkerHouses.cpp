@@ -264,10 +264,31 @@ bool CWorkerHouseObject::IsHomeMarkShown(size_t resident) const
     return resident < homeMarks.size() && homeMarks[resident]->IsVisible();
 }
 
+namespace {
+
+// The figures the last level's art holds for valdors at home, shown in this order.
+constexpr const char* kValdorFigures[] = {"valdor_1", "valdor_2", "valdor_3"};
+
+// On the last level a valdor coming home shows the first hidden figure, one leaving hides
+// the first shown one.
+void ShowValdorFigure(CSceneVelkar& scene, bool home)
+{
+    if (scene.GetLevel() != CSceneVelkar::kLastLevel) return;
+    for (const char* name : kValdorFigures) {
+        Xal::CBaseObject* figure = scene.GetChild(name, true);
+        if (!figure || figure->IsVisible() == home) continue;
+        figure->SetVisible(home);
+        return;
+    }
+}
+
+} // namespace
+
 void ShowWorkerAtHome(CWorker& worker, bool home)
 {
     CSceneVelkar* scene = CSceneVelkar::Current();
     if (!scene) return;
+    if (worker.GetWorkerType() == kValdor) ShowValdorFigure(*scene, home);
     if (worker.GetWorkerType() <= kAramis) {
         if (auto* main = dynamic_cast<CMainHouseObject*>(scene->GetMainHouse())) main->SetAtHome(worker.GetWorkerType(), home);
         return;

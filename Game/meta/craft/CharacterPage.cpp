@@ -3,9 +3,12 @@
 #include "Engine/core/Engine.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Game/level/bonuses/BoosterManager.h"
+#include "Game/level/common/LevelTrophies.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/meta/VelkarPlayer.h"
 #include "Game/meta/craft/CraftWindow.h"
+
+#include <algorithm>
 
 namespace velkar {
 
@@ -66,7 +69,10 @@ void CCraftWindow::Wear(const std::string& name, bool silent)
         if (Xal::HasEngine()) Xal::GetEngine().sound.Play("game_booster_wear");
     }
     worn[size_t(index)] = name;
-    if (!silent) SaveWorn(index, name);
+    if (!silent) {
+        SaveWorn(index, name);
+        CountBoostersWorn(int(std::count_if(worn.begin(), worn.end(), [](const std::string& each) { return !each.empty(); })));
+    }
     boosters->LayoutButtons();
 }
 

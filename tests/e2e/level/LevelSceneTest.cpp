@@ -78,10 +78,10 @@ TEST(LevelScene, ALevelWithoutFilesReturnsToTheMap)
 {
     Scratch scratch;
     Process run({kAutoplay, "--run-dir", XAL_RUN_DIR, "--frames", "5", "--scene", "scene_game", "--event",
-                 "load_level:44", "--state", (scratch.folder / "state.json").string()},
+                 "load_level:89", "--state", (scratch.folder / "state.json").string()},
                 ".", scratch.folder / "out.txt");
     ASSERT_EQ(run.Wait(), 0) << run.Output();
-    EXPECT_NE(run.Output().find("Info: Level 44 cannot be played: its road file xml/levels/44/path.xml is missing or "
+    EXPECT_NE(run.Output().find("Info: Level 89 cannot be played: its road file xml/levels/89/path.xml is missing or "
                                 "unreadable; back to the map"),
               std::string::npos)
         << run.Output();

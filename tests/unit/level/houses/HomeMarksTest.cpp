@@ -13,7 +13,7 @@ protected:
     HomeMarksTest()
     {
         Configure(R"(<element id="game_house_bakery_0_need" type="string" value="wood|1"/>)");
-        for (const char* folder : {"main", "bakery", "taxer"})
+        for (const char* folder : {"main", "bakery", "taxer", "barracks"})
             for (int level = 0; level <= 4; ++level)
                 WriteImage(std::string("images/buildings/summer/") + folder + "/level_" + std::to_string(level) + ".png",
                            40, 40);
@@ -58,6 +58,51 @@ TEST_F(HomeMarksTest, AWorkerTheMainHouseUnlockedTakesTheNextOrder)
     EXPECT_EQ(scene->Workers()[0]->GetJob(), CWorker::WalkToBuild);
     EXPECT_EQ(scene->Workers()[1]->GetJob(), CWorker::WalkToBuild);
     EXPECT_EQ(MainMarks(main), (std::vector<bool>{false, false, false, false}));
+}
+
+// On the last level a valdor coming home shows the first hidden figure of the level art and
+// one leaving hides the first shown; on any other level the figures stay as the art has them.
+TEST_F(HomeMarksTest, ValdorsAtHomeStandAsTheFiguresOfTheLastLevel)
+{
+    WriteImage("images/test/valdor.png", 16, 32);
+    std::string art = R"(<scene><object type="container" id="sortable"/>)";
+    for (const char* figure : {"valdor_1", "valdor_2", "valdor_3"})
+        art += std::string(R"(<object type="image" id=")") + figure + R"(" texture="images/test/valdor.png" hide="true"/>)";
+    art += "</scene>";
+    const std::string roads = R"xml(<config startup=""/>
+<points><point id="0" x="-200" y="0"/><point id="1" x="0" y="0"/><point id="2" x="200" y="0"/></points>
+<pairs><pair p1="0" p2="1"/><pair p1="1" p2="2"/></pairs>
+<objects><object id="Home" resource_id="game_house_main" point="0" x="-200" y="0" level="1" is_main="true"/>
+<object id="Barracks" resource_id="game_house_barracks" point="2" x="200" y="0" level="2"/></objects>)xml";
+    for (const int level : {45, 7}) {
+        WriteLevel(level, roads, art);
+        Load(level);
+        ClickCatcher();
+        Frame(16);
+        const auto shown = [this] {
+            std::vector<bool> figures;
+            for (const char* figure : {"valdor_1", "valdor_2", "valdor_3"}) {
+                const Xal::CBaseObject* object = scene->GetChild(figure, true);
+                figures.push_back(object && object->IsVisible());
+            }
+            return figures;
+        };
+        auto& barracks = Get<velkar::CWorkerHouseObject>("Barracks");
+        ASSERT_GE(barracks.Residents().size(), 3u) << level;
+        const bool last = level == 45;
+        EXPECT_EQ(shown(), (std::vector<bool>{false, false, false})) << level;
+        velkar::ShowWorkerAtHome(*barracks.Residents()[0], true);
+        velkar::ShowWorkerAtHome(*barracks.Residents()[1], true);
+        EXPECT_EQ(shown(), (std::vector<bool>{last, last, false})) << level;
+        velkar::ShowWorkerAtHome(*barracks.Residents()[0], false);
+        EXPECT_EQ(shown(), (std::vector<bool>{false, last, false})) << level;
+        // More valdors at home than figures: the art shows what it has.
+        for (int i = 0; i < 4; ++i) velkar::ShowWorkerAtHome(*barracks.Residents()[size_t(i % 3)], true);
+        EXPECT_EQ(shown(), (std::vector<bool>{last, last, last})) << level;
+        // A worker of the main house never takes a figure.
+        velkar::ShowWorkerAtHome(*scene->Workers()[0], false);
+        EXPECT_EQ(shown(), (std::vector<bool>{last, last, last})) << level;
+    }
 }
 
 struct STaxerCase {
