@@ -44,6 +44,14 @@ std::vector<SScriptEvent> CPlaySession::EventsFor(velkar::CSceneVelkar* scene, i
         velkar::CMinigameBase* game = OpenMinigame(*scene);
         // A trophy won by the very click that opened the minigame is announced over it: closed first.
         std::optional<SClickTarget> target = game ? AnnouncementClose(*scene) : std::nullopt;
+        // A player tries again a while later: what covered the object may have gone.
+        for (auto it = givenUpAt.begin(); it != givenUpAt.end();)
+            if (frame - it->second >= kRetryFrames) {
+                unclickable.erase(it->first);
+                it = givenUpAt.erase(it);
+            } else {
+                ++it;
+            }
         if (!target) target = game ? minigames.Choose(*game) : ChooseClick(*scene, useBoosts, &unclickable);
         if (!target) break;
         // The same road object again at once: the last click did not reach it (a renewed
@@ -55,6 +63,7 @@ std::vector<SScriptEvent> CPlaySession::EventsFor(velkar::CSceneVelkar* scene, i
         if (sameObjectClicks >= kClicksBeforeGivingUp) {
             Xal::Info("playtester: clicks on %s land on something over it; trying others", target->what.c_str());
             unclickable.insert(target->object);
+            givenUpAt[target->object] = frame;
             lastObject = nullptr;
             sameObjectClicks = 0;
         }

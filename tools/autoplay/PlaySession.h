@@ -7,6 +7,7 @@
 #include "tools/autoplay/MinigamePlayer.h"
 #include "tools/autoplay/PlayChooser.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     // Clicks in a row on one road object that leave it unordered before the player gives up on it.
     static constexpr int kClicksBeforeGivingUp = 4;
     static constexpr int kRepeatFrames = 30;
+    // Frames before an object given up on is tried again (ten seconds at the default step).
+    static constexpr int kRetryFrames = 600;
 
     // useBoosts: the player spends bonuses and boosters as they come; skipMinigames: a minigame
     // the level opens is skipped once it lets the player, not solved.
@@ -63,6 +66,7 @@ private:
     int lastObjectFrame = 0;
     int sameObjectClicks = 0;
     Unclickable unclickable;
+    std::map<const velkar::CBasePathObject*, int> givenUpAt; // the frame each was given up on
 };
 
 // Whether the level scene shows the level as won, and its stars.

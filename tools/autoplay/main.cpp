@@ -13,6 +13,7 @@
 #include "tools/autoplay/PlaySequence.h"
 #include "tools/autoplay/PlaySession.h"
 #include "tools/autoplay/Soak.h"
+#include "Game/level/houses/HouseRandom.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -51,6 +52,8 @@ struct SOptions {
     std::vector<std::string> wear;
     // --mode normal|multiclick|relaxed: the profile's game mode (-1: as the profile says).
     int mode = -1;
+    // --seed N: the houses' chance events (raids, markets) repeat from run to run.
+    unsigned seed = 1;
     bool useBoosts = true;
     // --locale: the language of the texts ("en", "ru"), else the configured one.
     std::string locale;
@@ -72,7 +75,7 @@ void PrintUsage()
         "                    [--shot FRAME:FILE.png]... [--state FILE.json]\n"
         "                    [--scene NAME | --screen SCREEN.xml] [--event NAME[:INT]]...\n"
         "                    [--play-level N [--skip-minigames] | --play-levels A-B] [--wear BOOSTER]... [--no-boosts]\n"
-        "                    [--mode normal|multiclick|relaxed] [--locale en|ru] [--soak MINUTES]\n"
+        "                    [--mode normal|multiclick|relaxed] [--seed N] [--locale en|ru] [--soak MINUTES]\n"
         "Runs the game offscreen for N frames of a fixed step and exits 0 when the run completed.\n"
         "Script lines: '30 move X Y', '31 down 0', '32 up 0', '40 key 0x77', '41 text e', '45 wheel -1', '50 close'\n"
         "(coordinates are logical, origin at the screen centre).\n"
@@ -92,7 +95,8 @@ void PrintUsage()
         "--wear puts a booster of xml/config/boosters.xml on the player; --no-boosts keeps the playtester\n"
         "from spending bonuses and boosters.\n"
         "--mode sets the profile's game mode (a new profile plays \"relaxed\", where every win rates three\n"
-        "stars; in \"normal\" the stars come from the time left and an order needs a free worker).\n");
+        "stars; in \"normal\" the stars come from the time left and an order needs a free worker).\n"
+        "--seed N seeds the houses' chance events (guard tower raids, markets; 1 by default), so runs repeat.\n");
 }
 
 bool ParseOptions(int argc, char** argv, SOptions& options)
@@ -150,6 +154,8 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             for (int m = 0; m < 3; ++m)
                 if (value == modes[m]) options.mode = m;
             if (options.mode < 0) return false;
+        } else if (arg == "--seed" && next(value)) {
+            options.seed = unsigned(std::strtoul(value.c_str(), nullptr, 10));
         } else if (arg == "--no-boosts") {
             options.useBoosts = false;
         } else if (arg == "--locale" && next(value)) {
@@ -304,6 +310,7 @@ int main(int argc, char** argv)
     if (options.playLevel > 0)
         for (const char* list : {"xml/sounds_1.xml", "xml/sounds_2.xml", "xml/sounds_3.xml"}) engine->sound.LoadSounds(list);
 
+    velkar::SeedHouseRandom(options.seed);
     if (options.mode >= 0) {
         if (velkar::CVelkarPlayer* player = velkar::CurrentPlayer()) player->SetMode(options.mode);
         else Xal::Info("autoplay: --mode: no player");

@@ -8,4 +8,6 @@ std::mt19937& HouseRandom()
     return random;
 }
 
+void SeedHouseRandom(unsigned seed) { HouseRandom().seed(seed); }
+
 } // namespace velkar
