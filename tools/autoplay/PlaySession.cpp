@@ -1,4 +1,5 @@
 #include "tools/autoplay/PlaySession.h"
+#include "Game/minigames/frame/MinigameBase.h"
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Utf.h"
@@ -44,6 +45,8 @@ std::vector<SScriptEvent> CPlaySession::EventsFor(velkar::CSceneVelkar* scene, i
         velkar::CMinigameBase* game = OpenMinigame(*scene);
         // A trophy won by the very click that opened the minigame is announced over it: closed first.
         std::optional<SClickTarget> target = game ? AnnouncementClose(*scene) : std::nullopt;
+        // A board that closes as it is won announces its trophy at once: it is still counted.
+        if (game && target && game->IsClosing()) (void)minigames.Choose(*game);
         // A player tries again a while later: what covered the object may have gone.
         for (auto it = givenUpAt.begin(); it != givenUpAt.end();)
             if (frame - it->second >= kRetryFrames) {

@@ -22,7 +22,11 @@ constexpr float kShadowY = 316.0f; // on the meadow below the basket
 
 } // namespace
 
-CSceneAerostat::CSceneAerostat() : CMinigameBase("Spear") { helpKey = "minigame_2"; }
+CSceneAerostat::CSceneAerostat() : CMinigameBase("Spear")
+{
+    helpKey = "minigame_2";
+    solvedTrophy = "trophy_26";
+}
 
 Xal::CBaseObject* CSceneAerostat::Container(const char* name)
 {
@@ -89,6 +93,7 @@ int CSceneAerostat::Update()
 void CSceneAerostat::FlyAway()
 {
     won = true;
+    CountSolved();
     for (CArrow* arrow : arrows) arrow->Freeze();
     auto* away = new velkar::CSequence("BalloonAway");
     away->Then<Xal::CMoveToAction>(balloon, CAerostat::kAwaySeconds, Xal::Vector{0.0f, CAerostat::kAwayY, 0.0f},

@@ -29,7 +29,11 @@ void StopEffect(void* emitter, void*) { static_cast<Xal::CEmmiter*>(emitter)->st
 
 } // namespace
 
-CSceneDifferences::CSceneDifferences(int board) : CMinigameBase("Differences"), boardNumber(board) { helpKey = "minigame_4"; }
+CSceneDifferences::CSceneDifferences(int board) : CMinigameBase("Differences"), boardNumber(board)
+{
+    helpKey = "minigame_4";
+    solvedTrophy = "trophy_24";
+}
 
 int CSceneDifferences::PoolSize(float w, float h, int multiplier)
 {
@@ -137,6 +141,7 @@ bool CSceneDifferences::Press(const Xal::Vector& m)
     }
     if (!any) Xal::PlayKnownSound("minigame_differences_miss");
     if (AllFound()) {
+        CountSolved();
         auto* close = new velkar::CSequence("DifferencesDone");
         close->Then<Xal::CSleepAction>(kCloseAfterLast)
             .Then<Xal::CCallbackAction>(static_cast<velkar::CMinigameBase*>(this), &velkar::CMinigameBase::SkipMinigame);

@@ -28,6 +28,7 @@ constexpr float kNextSummon = 1.5f;
 CSceneFinalFight::CSceneFinalFight() : CMinigameBase("FinalFight")
 {
     helpKey = "minigame_6";
+    solvedTrophy = "trophy_27";
     g_current = this;
 }
 
@@ -95,6 +96,7 @@ void CSceneFinalFight::NextWave()
     if (won) return;
     if (waveIndex >= kWaveCount - 1) {
         won = true;
+        CountSolved();
         SkipMinigame();
         return;
     }

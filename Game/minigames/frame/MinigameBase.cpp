@@ -7,6 +7,7 @@
 #include "Engine/scene/ButtonObject.h"
 #include "Engine/scene/SliderObject.h"
 #include "Engine/text/LabelObject.h"
+#include "Game/level/common/LevelParts.h"
 #include "Game/level/common/Sequence.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/script/ScriptClasses.h"
@@ -119,8 +120,15 @@ void CMinigameBase::RequireSolvable(ESolveOutcome outcome, const std::string& fi
 
 void CMinigameBase::SetCallback(Xal::CCallbackLUAAction* action) { callback = LaterCallback(action); }
 
+void CMinigameBase::CountSolved() { solved = true; }
+
 void CMinigameBase::RunCallback()
 {
+    // The trophy is announced over the level once the board has closed, not over the board.
+    if (solved && !solvedCounted && !solvedTrophy.empty() && LevelParts().profile) {
+        solvedCounted = true;
+        LevelParts().profile->ProgressTrophy(solvedTrophy, 1);
+    }
     const std::function<void()> action = std::move(callback);
     callback = nullptr;
     if (action) action();

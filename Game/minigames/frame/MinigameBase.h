@@ -69,8 +69,12 @@ protected:
     // A board its solver cannot finish must not trap the player: skipping is offered at once.
     void RequireSolvable(ESolveOutcome outcome, const std::string& file);
     void RunCallback();
+    // The board was solved, not skipped: the puzzle's trophy advances once, when it closes.
+    void CountSolved();
 
     std::string helpKey;
+    // The trophy a solved board earns ("trophy_22" the swap puzzle...), none when empty.
+    std::string solvedTrophy;
 
 private:
     std::function<void()> callback;
@@ -81,6 +85,8 @@ private:
     bool skipOffered = false;
     bool closing = false;
     bool refused = false;
+    bool solved = false;
+    bool solvedCounted = false;
 };
 
 } // namespace velkar

@@ -28,7 +28,11 @@ void StopSound(const char* name)
 
 } // namespace
 
-CSceneShip::CSceneShip() : CMinigameBase("Ship") { helpKey = "minigame_1"; }
+CSceneShip::CSceneShip() : CMinigameBase("Ship")
+{
+    helpKey = "minigame_1";
+    solvedTrophy = "trophy_25";
+}
 
 void CSceneShip::BuildWindow()
 {
@@ -170,8 +174,12 @@ void CSceneShip::StageFaded()
 {
     // The move sound ran on through the glide; the stage is over now.
     StopSound(kMoveSound);
-    if (stage >= kStages) SkipMinigame();
-    else NextStage();
+    if (stage >= kStages) {
+        CountSolved(); // every stage steered to its shore
+        SkipMinigame();
+    } else {
+        NextStage();
+    }
 }
 
 void CSceneShip::NextStage()

@@ -25,7 +25,11 @@ constexpr const char* kImages = "images/minigames/star/";
 
 } // namespace
 
-CSceneStar::CSceneStar(int board) : CMinigameBase("Star"), boardNumber(board) { helpKey = "minigame_3"; }
+CSceneStar::CSceneStar(int board) : CMinigameBase("Star"), boardNumber(board)
+{
+    helpKey = "minigame_3";
+    solvedTrophy = "trophy_23";
+}
 
 void CSceneStar::BuildWindow()
 {
@@ -162,6 +166,7 @@ void CSceneStar::CheckWin()
 
 void CSceneStar::Win()
 {
+    CountSolved();
     Xal::PlayKnownSound("wave2_minigame_dragon_win");
     auto* finale = new velkar::CSequence("StarWon");
     finale->Then<Xal::CSleepAction>(1.0f)

@@ -31,7 +31,11 @@ void SetAlpha(Xal::CGraphicsObject* picture, uint8_t alpha)
 
 } // namespace
 
-CSceneSwap::CSceneSwap(int board) : CMinigameBase("Swap"), boardNumber(board) { helpKey = "minigame_5"; }
+CSceneSwap::CSceneSwap(int board) : CMinigameBase("Swap"), boardNumber(board)
+{
+    helpKey = "minigame_5";
+    solvedTrophy = "trophy_22";
+}
 
 void CSceneSwap::BuildWindow()
 {
@@ -190,6 +194,7 @@ void CSceneSwap::AfterMove()
         return;
     }
     won = true;
+    CountSolved();
     Xal::PlayKnownSound("minigame_swap_final_effect");
     if (finalEffect) finalEffect->Play(true);
     auto* close = new velkar::CSequence("SwapWon");

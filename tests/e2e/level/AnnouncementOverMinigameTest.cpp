@@ -33,7 +33,14 @@ TEST(AnnouncementOverMinigame, TheTrophyWindowIsClosedBeforeTheShipIsSteered)
     const std::string out = run.Output();
     const int lift = FirstClickOn(out, "Lift");
     ASSERT_GE(lift, 0) << out;
-    const int announcement = FirstClickOn(out, "New Trophy Window");
+    // The first announcement after the lift (an earlier trophy may have been announced before).
+    int announcement = -1;
+    const std::regex click("frame ([0-9]+): click on New Trophy Window");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), click); it != std::sregex_iterator(); ++it)
+        if (const int frame = std::stoi((*it)[1].str()); frame > lift) {
+            announcement = frame;
+            break;
+        }
     const int anchor = FirstPress(out);
     ASSERT_GT(announcement, lift) << out;
     ASSERT_GT(anchor, lift) << out;

@@ -3,6 +3,7 @@
 #include "Game/minigames/swap/SwapSolver.h"
 #include "Engine/scene/ButtonObject.h"
 #include "tests/unit/minigames/MinigameTestSupport.h"
+#include "tests/unit/level/LevelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,30 @@ TEST_F(SwapSceneTest, TheSolvedBoardIgnoresPressesAndClosesTwoAndAHalfSecondsAft
     RunFor(0.2f);
     EXPECT_TRUE(game->IsClosing());
     EXPECT_EQ(closed, 1);
+}
+
+// Solving the board earns the puzzle's trophy once; a board skipped unsolved earns nothing.
+TEST_F(SwapSceneTest, OnlyASolvedBoardEarnsItsTrophy)
+{
+    auto owned = std::make_unique<testsupport::CTestProfile>();
+    testsupport::CTestProfile* profile = owned.get();
+    velkar::LevelParts().profile = std::move(owned);
+    CopyShipped("xml/minigames/swap/config.xml");
+    CSceneSwap* skipped = Open<CSceneSwap>(1);
+    skipped->SkipMinigame();
+    RunFor(0.5f);
+    EXPECT_EQ(profile->progress["trophy_22"], 0);
+
+    CSceneSwap* game = Open<CSceneSwap>(1);
+    for (const swap::SSwapMove& move : swap::Solve(game->Board(), game->State()).moves) {
+        game->Press(move.from);
+        game->Press(move.to);
+        while (game->IsBusy() && !game->IsWon()) Frame(16);
+    }
+    ASSERT_TRUE(game->IsWon());
+    RunFor(3.0f);
+    EXPECT_EQ(profile->progress["trophy_22"], 1);
+    velkar::LevelParts().profile = std::make_unique<velkar::ILevelProfile>();
 }
 
 TEST_F(SwapSceneTest, AnUnsolvableBoardOffersSkipAtOnce)
