@@ -8,7 +8,8 @@ objects.
 Writes OUT/campaign.md (a table), OUT/campaign.csv (the same figures) and OUT/campaign.png
 (bars: time limit and the playtester's time; dots: clicks and objects), drawn as SVG and
 turned into PNG by the build's xal-art. Levels without a road file are left out. Each level
-is played alone with a fresh profile, so the figures do not depend on the order of play.
+is played alone with a fresh profile in the normal game mode (the stars come from the time
+left), so the figures do not depend on the order of play.
 """
 import argparse
 import csv
@@ -61,7 +62,9 @@ def play(autoplay, run_dir, level):
         env = dict(os.environ, XDG_DATA_HOME=data, XDG_RUNTIME_DIR=runtime)
         env.setdefault("SDL_VIDEODRIVER", "offscreen")
         env.setdefault("ALSOFT_DRIVERS", "null")
-        out = subprocess.run([str(autoplay), "--run-dir", str(run_dir), "--play-level", str(level)], env=env,
+        # The normal mode: the stars come from the time left (a new profile plays relaxed).
+        out = subprocess.run([str(autoplay), "--run-dir", str(run_dir), "--play-level", str(level), "--mode", "normal"],
+                             env=env,
                              capture_output=True, text=True, timeout=300).stdout
     match = re.search(r'^(\{"level":.*\})$', out, re.M)
     if not match:
@@ -87,7 +90,7 @@ def plot_svg(rows):
     width, height = 1200, 590
     left, right, top, bottom = 70, 70, 50, 100
     plot_w, plot_h = width - left - right, height - top - bottom
-    top_time = max([r["time_limit"] for r in rows] + [1.0])
+    top_time = -(-max([r["time_limit"] for r in rows] + [1.0]) // 50) * 50  # whole ticks
     top_count = -(-max([max(r["clicks_placed"], r["objects"]) for r in rows] + [1]) // 5) * 5  # whole ticks
     step = plot_w / max(len(rows), 1)
 
