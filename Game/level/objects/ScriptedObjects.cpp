@@ -5,7 +5,6 @@
 #include "Engine/core/XmlAttributes.h"
 #include "Engine/scene/ContainerObject.h"
 #include "Engine/scene/ParticleObject.h"
-#include "Game/level/roads/LevelRoads.h"
 #include "Game/level/scene/SceneVelkar.h"
 
 #include <pugixml.hpp>
@@ -75,7 +74,7 @@ void CTransportableLuaObject::LoadExtra(const pugi::xml_node& element)
     CScriptedObject::LoadExtra(element);
     destination = Xal::Attr::Int(element, "destination", -1);
     CSceneVelkar* scene = CSceneVelkar::Current();
-    if (destination >= 0 && scene && !scene->Roads().graph.IsPoint(destination)) {
+    if (destination >= 0 && scene && !scene->HasRoadPoint(destination)) {
         Xal::Info("Cargo \"%s\": the destination point %d does not exist; it is delivered where it lies",
                   GetId().c_str(), destination);
         destination = -1;

@@ -249,4 +249,6 @@ bool CSceneVelkar::HasOpenWindow(const char* name) const
     return window && window->IsVisible() && !window->IsDestroyed();
 }
 
+bool CSceneVelkar::HasRoadPoint(int id) const { return roads.graph.IsPoint(id); }
+
 } // namespace velkar

@@ -132,6 +132,8 @@ public:
     std::vector<int> FindPath(int from, int to) { return roads.FindPath(from, to); }
     void ShowBlockedRoute();
     CLevelRoads& Roads() { return roads; }
+    // Whether the road file loaded a point of that id (for objects below the roads' layer).
+    bool HasRoadPoint(int id) const;
     CPathMarkers& PathMarkers() { return pathMarkers; }
     // Factor on a walking segment's time for persons that accept speed changes, and on the
     // speed of work, from the bonuses and boosters in effect; whether the clocks stand still.
