@@ -2,6 +2,7 @@
 #include "tools/autoplay/PlayCrafter.h"
 #include "tools/autoplay/choices/BuildGoals.h"
 #include "tools/autoplay/choices/Chains.h"
+#include "tools/autoplay/choices/ChoiceBasics.h"
 #include "tools/autoplay/choices/CustomGoals.h"
 #include "tools/autoplay/choices/ForestRoad.h"
 #include "tools/autoplay/choices/GuardianWatch.h"
@@ -63,21 +64,7 @@ bool CountsForCleanRoad(const CBasePathObject& object)
     return type.starts_with("game_obstacle") && type != "game_obstacle_breakdown" && type != "game_obstacle_fence";
 }
 
-bool Clickable(const CBasePathObject& object)
-{
-    return object.IsVisible() && object.IsClickable() && !object.IsDisabled() && !object.IsTaken() &&
-           !object.IsBeingTaken() && !object.IsDestroyed() && object.GetOrderKind() != CBasePathObject::kNoOrder;
-}
-
 bool IsResourceKind(int kind) { return kind >= velkar::kFood && kind <= velkar::kGold; }
-
-bool GoalWants(const CSceneVelkar& scene, int resource)
-{
-    if (!scene.GetGameTasks() || !IsResourceKind(resource)) return false;
-    for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
-        if (CGameResourcesManager::GoalKind(resource) == task.kind) return true;
-    return false;
-}
 
 // What taking the object itself does for the goals (and the roads).
 int GoalValue(const CSceneVelkar& scene, const CBasePathObject& object)
@@ -103,7 +90,7 @@ int GoalOrdersLeft(const CSceneVelkar& scene)
 {
     int count = 0;
     for (const CBasePathObject* object : scene.Objects())
-        if (Clickable(*object) && !dynamic_cast<const CBaseHouseObject*>(object) && GoalValue(scene, *object) > kOpensRoad)
+        if (IsOrderable(*object) && !dynamic_cast<const CBaseHouseObject*>(object) && GoalValue(scene, *object) > kOpensRoad)
             ++count;
     return count;
 }
@@ -134,7 +121,7 @@ int PaysForAWantedHouse(const CSceneVelkar& scene, const CBasePathObject& pile)
     int best = 0;
     for (const CBasePathObject* object : scene.Objects()) {
         const auto* house = dynamic_cast<const CBaseHouseObject*>(object);
-        if (!house || !Clickable(*house)) continue;
+        if (!house || !IsOrderable(*house)) continue;
         bool helps = false;
         for (const velkar::SResourceCount& needed : house->GetNeed()) {
             if (!IsResourceKind(needed.kind) || scene.GetResources()->Get(needed.kind) >= needed.count) continue;
@@ -240,7 +227,7 @@ std::optional<SClickTarget> DialogOrTutorialClick(CSceneVelkar& scene, bool& wai
     if (const Xal::CBaseObject* area = step->GetChild("skip_click_container", true)) {
         // The step lets the game take clicks in its area: the thing it points at.
         for (CBasePathObject* object : scene.Objects())
-            if (Clickable(*object) && tutorial->InClickArea(PictureCentre(*object)))
+            if (IsOrderable(*object) && tutorial->InClickArea(PictureCentre(*object)))
                 return SClickTarget{PictureCentre(*object), "tutorial:" + object->GetId()};
         if (tutorial->InClickArea(PictureCentre(*area))) return SClickTarget{PictureCentre(*area), "tutorial_area"};
     }
@@ -306,7 +293,7 @@ std::optional<SClickTarget> ChooseClick(CSceneVelkar& scene, bool useBoosts, con
     int bestValue = 0;
     size_t bestLength = SIZE_MAX;
     for (CBasePathObject* object : scene.Objects()) {
-        if (!Clickable(*object) || services->IsQueued(*object) || RaidHoldsOrder(scene, *object)) continue;
+        if (!IsOrderable(*object) || services->IsQueued(*object) || RaidHoldsOrder(scene, *object)) continue;
         if (unclickable && unclickable->count(object)) continue;
         const int value = std::max({OrderValue(scene, *object), OpensTheRoadValue(scene, *object),
                                     CustomBuildGoalValue(scene, *object)});

@@ -1,4 +1,5 @@
 #include "tools/autoplay/choices/CustomGoals.h"
+#include "tools/autoplay/choices/ChoiceBasics.h"
 
 #include "Game/level/common/GoalKinds.h"
 #include "Game/level/houses/BaseHouseObject.h"
@@ -16,14 +17,6 @@ namespace {
 // As much as an obstacle a clean-road goal counts, or a house a goal names.
 constexpr int kPerCustomGoal = 100;
 constexpr const char* kHousePrefix = "game_house_";
-
-bool HasCustomGoal(const velkar::CSceneVelkar& scene)
-{
-    if (!scene.GetGameTasks()) return false;
-    for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
-        if (task.kind == velkar::kTaskUserDefined) return true;
-    return false;
-}
 
 } // namespace
 

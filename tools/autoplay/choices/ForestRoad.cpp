@@ -1,4 +1,5 @@
 #include "tools/autoplay/choices/ForestRoad.h"
+#include "tools/autoplay/choices/ChoiceBasics.h"
 
 #include "Game/level/common/GoalKinds.h"
 #include "Game/level/objects/BasePathObject.h"
@@ -22,14 +23,6 @@ constexpr int kPerItem = 10;
 constexpr int kRepair = 1;
 constexpr int kWaterPoint = 1;
 
-bool OwnGoalOpen(const velkar::CSceneVelkar& scene)
-{
-    const velkar::CGameTasks* tasks = scene.GetGameTasks();
-    if (!tasks) return false;
-    return std::any_of(tasks->Tasks().begin(), tasks->Tasks().end(),
-                       [](const velkar::CGameTasks::STask& task) { return task.kind == velkar::kTaskUserDefined; });
-}
-
 int Held(const velkar::CSceneVelkar& scene, const std::string& item)
 {
     const velkar::CGameInventory* inventory = scene.Inventory();
@@ -44,7 +37,7 @@ int Held(const velkar::CSceneVelkar& scene, const std::string& item)
 int ForestRoadValue(const velkar::CSceneVelkar& scene, const velkar::CBasePathObject& object)
 {
     int value = 0;
-    if (OwnGoalOpen(scene)) {
+    if (HasCustomGoal(scene)) {
         if (!object.GetInfoString().empty()) value += kHintedFind;
         for (const velkar::SResourceCount& given : object.GetGive())
             if (given.kind == velkar::kInventory) value += kPerItem * given.count;

@@ -1,4 +1,5 @@
 #include "tools/autoplay/choices/Lifts.h"
+#include "tools/autoplay/choices/ChoiceBasics.h"
 #include "tools/autoplay/PlayChooser.h"
 #include "tools/autoplay/choices/BuildGoals.h"
 
@@ -17,12 +18,6 @@ using velkar::CBasePathObject;
 
 namespace {
 
-bool Open(const CBasePathObject& object)
-{
-    return object.IsVisible() && object.IsClickable() && !object.IsDisabled() && !object.IsTaken() &&
-           !object.IsBeingTaken() && !object.IsDestroyed() && object.GetOrderKind() != CBasePathObject::kNoOrder;
-}
-
 } // namespace
 
 int OpensTheRoadValue(velkar::CSceneVelkar& scene, const CBasePathObject& object)
@@ -34,7 +29,7 @@ int OpensTheRoadValue(velkar::CSceneVelkar& scene, const CBasePathObject& object
     velkar::CLevelServices& services = *scene.GetServices();
     int best = 0;
     for (const CBasePathObject* other : scene.Objects()) {
-        if (other == &object || !Open(*other)) continue;
+        if (other == &object || !IsOrderable(*other)) continue;
         const velkar::WorkerFamily family = velkar::CGameActionManager::FamilyOf(other->GetOrderKind());
         const int home = services.HomePoint(family);
         if (scene.Roads().IsRoutable(home, other->GetPoint())) continue;

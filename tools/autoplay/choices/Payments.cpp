@@ -1,4 +1,5 @@
 #include "tools/autoplay/choices/Payments.h"
+#include "tools/autoplay/choices/ChoiceBasics.h"
 
 #include "Game/level/houses/BaseHouseObject.h"
 #include "Game/level/objects/BasePathObject.h"
@@ -10,12 +11,6 @@
 namespace autoplay {
 
 namespace {
-
-bool Orderable(const velkar::CBasePathObject& object)
-{
-    return object.IsVisible() && object.IsClickable() && !object.IsDisabled() && !object.IsTaken() &&
-           !object.IsBeingTaken() && !object.IsDestroyed() && object.GetOrderKind() != velkar::CBasePathObject::kNoOrder;
-}
 
 bool Gives(const velkar::CBasePathObject& pile, int kind)
 {
@@ -32,7 +27,7 @@ int PaysForAWantedObstacle(const velkar::CSceneVelkar& scene, const velkar::CBas
     if (!scene.GetResources() || pile.GetGive().empty()) return 0;
     int best = 0;
     for (const velkar::CBasePathObject* object : scene.Objects()) {
-        if (object == &pile || dynamic_cast<const velkar::CBaseHouseObject*>(object) || !Orderable(*object)) continue;
+        if (object == &pile || dynamic_cast<const velkar::CBaseHouseObject*>(object) || !IsOrderable(*object)) continue;
         bool helps = false;
         for (const velkar::SResourceCount& needed : object->GetNeed())
             if (needed.kind >= velkar::kFood && needed.kind <= velkar::kGold &&

@@ -1,4 +1,5 @@
 #include "tools/autoplay/choices/WinterWorks.h"
+#include "tools/autoplay/choices/ChoiceBasics.h"
 
 #include "Game/level/common/GoalKinds.h"
 #include "Game/level/houses/BaseHouseObject.h"
@@ -33,20 +34,6 @@ constexpr int kTaxedPilesForAnotherTaxer = 3;
 // Like clearing an obstacle, worth a little even without a goal.
 constexpr int kOpensRoad = 1;
 
-bool Open(const CBasePathObject& object)
-{
-    return object.IsVisible() && object.IsClickable() && !object.IsDisabled() && !object.IsTaken() &&
-           !object.IsBeingTaken() && !object.IsDestroyed();
-}
-
-bool CustomGoalOpen(const CSceneVelkar& scene)
-{
-    if (!scene.GetGameTasks()) return false;
-    for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
-        if (task.kind == velkar::kTaskUserDefined) return true;
-    return false;
-}
-
 bool GoalWantsGold(const CSceneVelkar& scene)
 {
     if (!scene.GetGameTasks()) return false;
@@ -58,14 +45,14 @@ bool GoalWantsGold(const CSceneVelkar& scene)
 // A scripted job a named goal waits for: the player sees the goal line and the broken thing.
 int CustomJobValue(const CSceneVelkar& scene, const CBasePathObject& object)
 {
-    return dynamic_cast<const velkar::CRepairedLuaObject*>(&object) && CustomGoalOpen(scene) ? kPerCustomGoalJob : 0;
+    return dynamic_cast<const velkar::CRepairedLuaObject*>(&object) && HasCustomGoal(scene) ? kPerCustomGoalJob : 0;
 }
 
 int OpenJobs(const CSceneVelkar& scene, int orderKind)
 {
     int count = 0;
     for (const CBasePathObject* object : scene.Objects()) {
-        if (!Open(*object) || object->GetOrderKind() != orderKind) continue;
+        if (!IsOpen(*object) || object->GetOrderKind() != orderKind) continue;
         if (orderKind == CBasePathObject::kDwarfRepair && CustomJobValue(scene, *object) > 0) ++count;
         if (orderKind == CBasePathObject::kTaxerCollect && GoalWantsGold(scene)) ++count;
     }
@@ -91,14 +78,6 @@ bool Unaffordable(const CSceneVelkar& scene, const CBasePathObject& object, int 
 {
     for (const velkar::SResourceCount& needed : object.GetNeed())
         if (needed.kind == kind && scene.GetResources()->Get(kind) < needed.count) return true;
-    return false;
-}
-
-bool GoalWants(const CSceneVelkar& scene, int resource)
-{
-    if (!scene.GetGameTasks() || resource < velkar::kFood || resource > velkar::kGold) return false;
-    for (const velkar::CGameTasks::STask& task : scene.GetGameTasks()->Tasks())
-        if (velkar::CGameResourcesManager::GoalKind(resource) == task.kind) return true;
     return false;
 }
 
@@ -154,14 +133,14 @@ bool PileInTheWay(const CSceneVelkar& scene, const CBasePathObject& pile)
     for (const CBasePathObject* object : scene.Objects()) {
         if (!graph.IsPoint(object->GetPoint()) || !object->BlocksRoad()) continue;
         closed[size_t(object->GetPoint())] = true;
-        if (!(Open(*object) && object->GetOrderKind() == CBasePathObject::kPickUp))
+        if (!(IsOpen(*object) && object->GetOrderKind() == CBasePathObject::kPickUp))
             closedButPiles[size_t(object->GetPoint())] = true;
     }
     const std::vector<bool> now = Reachable(graph, home, closed);
     if (!graph.IsPoint(pile.GetPoint()) || !now[size_t(pile.GetPoint())]) return false;
     const std::vector<bool> withoutPiles = Reachable(graph, home, closedButPiles);
     for (const CBasePathObject* object : scene.Objects())
-        if (object != &pile && Open(*object) && graph.IsPoint(object->GetPoint()) && !now[size_t(object->GetPoint())] &&
+        if (object != &pile && IsOpen(*object) && graph.IsPoint(object->GetPoint()) && !now[size_t(object->GetPoint())] &&
             withoutPiles[size_t(object->GetPoint())] && Wanted(scene, *object))
             return true;
     return false;
@@ -179,7 +158,7 @@ int WinterWorksValue(const CSceneVelkar& scene, const CBasePathObject& object, i
     for (const velkar::SResourceCount& given : object.GetGive()) {
         if (given.kind < velkar::kFood || given.kind > velkar::kGold) continue;
         for (const CBasePathObject* other : scene.Objects()) {
-            if (other == &object || !Open(*other) || !Unaffordable(scene, *other, given.kind)) continue;
+            if (other == &object || !IsOpen(*other) || !Unaffordable(scene, *other, given.kind)) continue;
             if (const auto* house = dynamic_cast<const CBaseHouseObject*>(other)) {
                 pays = std::max(pays, HelpersHouseValue(scene, *house));
                 continue;
