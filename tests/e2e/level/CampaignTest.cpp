@@ -12,13 +12,8 @@ using testsupport::ReportLine;
 using testsupport::Scratch;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
-constexpr int kLastLevel = 45;
-
-bool LevelExists(int level)
-{
-    return std::filesystem::exists(std::filesystem::path(XAL_TEST_FIXTURES) / ".." / "data" / "xml" / "levels" /
-                                   std::to_string(level) / "path.xml");
-}
+constexpr int kLastLevel = testsupport::kLastCampaignLevel;
+using testsupport::LevelExists;
 
 double Field(const std::string& report, const std::string& name)
 {

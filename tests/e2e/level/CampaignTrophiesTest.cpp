@@ -12,13 +12,8 @@ using testsupport::Process;
 using testsupport::Scratch;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
-constexpr int kLastLevel = 45;
-
-bool LevelExists(int level)
-{
-    return std::filesystem::exists(std::filesystem::path(XAL_TEST_FIXTURES) / ".." / "data" / "xml" / "levels" /
-                                   std::to_string(level) / "path.xml");
-}
+constexpr int kLastLevel = testsupport::kLastCampaignLevel;
+using testsupport::LevelExists;
 
 // The first level of first..last without a road file, 0 when all are designed.
 int FirstMissingLevel(int first, int last)

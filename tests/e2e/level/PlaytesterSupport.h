@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -19,6 +20,14 @@ inline int FirstClickOn(const std::string& out, const std::string& what)
     std::smatch match;
     const std::regex pattern("frame ([0-9]+): click on " + what);
     return std::regex_search(out, match, pattern) ? std::stoi(match[1].str()) : -1;
+}
+
+// The last level of the campaign, and whether a level of it is designed (has a road file).
+constexpr int kLastCampaignLevel = 45;
+inline bool LevelExists(int level)
+{
+    return std::filesystem::exists(std::filesystem::path(XAL_TEST_FIXTURES) / ".." / "data" / "xml" / "levels" /
+                                   std::to_string(level) / "path.xml");
 }
 
 } // namespace testsupport
