@@ -5,6 +5,9 @@
 #include "Engine/scene/ContainerObject.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Xal {
 
@@ -82,6 +85,11 @@ int CSceneManager::Update()
         for (const std::string& name : closedNames) Info("Scene destroyed %s", name.c_str());
         closedNames.clear();
         if (HasEngine()) GetEngine().resources->Collect();
+#ifdef __GLIBC__
+        // A closed scene leaves much freed heap behind (a level's objects, decoded pictures);
+        // hand it back, or the allocator keeps growing its arenas from scene to scene.
+        malloc_trim(0);
+#endif
     }
     return result;
 }
