@@ -14,6 +14,7 @@
 #include "Game/menu/ConfirmWindow.h"
 #include "Game/menu/SceneFlow.h"
 
+#include <utility>
 #include <pugixml.hpp>
 
 namespace velkar {
@@ -125,10 +126,8 @@ void CMinigameBase::CountSolved() { solved = true; }
 void CMinigameBase::RunCallback()
 {
     // The trophy is announced over the level once the board has closed, not over the board.
-    if (solved && !solvedCounted && !solvedTrophy.empty() && LevelParts().profile) {
-        solvedCounted = true;
+    if (std::exchange(solved, false) && !solvedTrophy.empty() && LevelParts().profile)
         LevelParts().profile->ProgressTrophy(solvedTrophy, 1);
-    }
     const std::function<void()> action = std::move(callback);
     callback = nullptr;
     if (action) action();

@@ -85,8 +85,7 @@ private:
     bool skipOffered = false;
     bool closing = false;
     bool refused = false;
-    bool solved = false;
-    bool solvedCounted = false;
+    bool solved = false; // until its trophy is counted
 };
 
 } // namespace velkar

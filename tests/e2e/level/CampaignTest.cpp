@@ -8,19 +8,13 @@
 namespace {
 
 using testsupport::Process;
+using testsupport::Field;
 using testsupport::ReportLine;
 using testsupport::Scratch;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
 constexpr int kLastLevel = testsupport::kLastCampaignLevel;
 using testsupport::LevelExists;
-
-double Field(const std::string& report, const std::string& name)
-{
-    std::smatch match;
-    const std::regex pattern("\"" + name + "\":(-?[0-9.]+)");
-    return std::regex_search(report, match, pattern) ? std::stod(match[1].str()) : -1.0;
-}
 
 // What a designed level must never print: a file it names that is not there, an image that
 // does not decode, a text key the table lacks, a script that fails.

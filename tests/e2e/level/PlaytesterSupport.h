@@ -22,6 +22,14 @@ inline int FirstClickOn(const std::string& out, const std::string& what)
     return std::regex_search(out, match, pattern) ? std::stoi(match[1].str()) : -1;
 }
 
+// A whole number or decimal field of the report line; -1 when it is not there.
+inline double Field(const std::string& report, const std::string& name)
+{
+    std::smatch match;
+    const std::regex pattern("\"" + name + "\":(-?[0-9.]+)");
+    return std::regex_search(report, match, pattern) ? std::stod(match[1].str()) : -1.0;
+}
+
 // The last level of the campaign, and whether a level of it is designed (has a road file).
 constexpr int kLastCampaignLevel = 45;
 inline bool LevelExists(int level)

@@ -10,18 +10,11 @@ namespace {
 using testsupport::Image;
 using testsupport::Process;
 using testsupport::ReadPng;
+using testsupport::Field;
 using testsupport::ReportLine;
 using testsupport::Scratch;
 
 const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
-
-// A whole number or decimal field of the report.
-double Field(const std::string& report, const std::string& name)
-{
-    std::smatch match;
-    const std::regex pattern("\"" + name + "\":(-?[0-9.]+)");
-    return std::regex_search(report, match, pattern) ? std::stod(match[1].str()) : -1.0;
-}
 
 bool IsParchment(const Image& image, int x, int y)
 {

@@ -106,6 +106,18 @@ TEST_F(LocalizationTest, ReferenceLoopStopsAndLeavesAReference)
     EXPECT_EQ(texts.GetText("loop_b")[0], u'#');
 }
 
+// A key the table lacks shows the default text and says so once, so a typo in a level file
+// is found in its log; an empty key (a label without text) is not reported.
+TEST_F(LocalizationTest, AnUnknownKeyIsReportedOnce)
+{
+    CLocalization texts = Loaded("en");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(texts.GetText("no_such_key"), u"default_text");
+    EXPECT_EQ(texts.GetText("no_such_key"), u"default_text");
+    texts.GetText("");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Info: No text for the key no_such_key; it shows the default text\n");
+}
+
 TEST_F(LocalizationTest, MissingTableGivesDefaultText)
 {
     testing::internal::CaptureStdout();
