@@ -11,24 +11,15 @@
 
 namespace Xal {
 
-CRender::CRender()
-{
-    vertexBuffer.resize(kBatchVertices);
-    indexBuffer.resize(kBatchIndices);
-    FillQuadPattern(0, kBatchIndices);
-}
+CRender::CRender() = default;
 
-void CRender::FillQuadPattern(int from, int to)
-{
-    for (int i = from; i < to; ++i) indexBuffer[size_t(i)] = uint16_t(kQuadIndices[i % 6] + (i / 6) * 4);
-}
-
-CRender::~CRender() = default;
+CRender::~CRender() { ResetBatch(); }
 
 bool CRender::InitDevice(SDL_Window* window, int pixelWidth, int pixelHeight, bool vsync)
 {
     auto* current = dynamic_cast<CGlGraphicsDevice*>(device.get());
     if (!current || current->Window() != window) {
+        ResetBatch();
         device.reset();
         std::unique_ptr<CGlGraphicsDevice> made = CGlGraphicsDevice::Create(window, pixelWidth, pixelHeight, vsync);
         if (!made) return false;
@@ -40,6 +31,7 @@ bool CRender::InitDevice(SDL_Window* window, int pixelWidth, int pixelHeight, bo
 
 bool CRender::InitDevice(std::shared_ptr<IGraphicsDevice> given, int pixelWidth, int pixelHeight, bool vsync)
 {
+    ResetBatch();
     device = std::move(given);
     if (!device) return false;
     Attach(pixelWidth, pixelHeight, vsync);
@@ -50,7 +42,6 @@ void CRender::Attach(int pixelWidth, int pixelHeight, bool vsync)
 {
     device->Resize(pixelWidth, pixelHeight, vsync);
     ResetBatch();
-    currentTexture = nullptr;
     bindValid = false;
 
     SScreenMetrics fit;
@@ -71,12 +62,10 @@ void CRender::Attach(int pixelWidth, int pixelHeight, bool vsync)
 
 void CRender::ResetBatch()
 {
-    if (indexPatternDirtyEnd > 0) FillQuadPattern(0, indexPatternDirtyEnd);
-    indexPatternDirtyEnd = 0;
-    quadsPending = 0;
-    trianglesPending = 0;
-    firstFreeVertex = 0;
-    indexWrite = 0;
+    for (CTexture* texture : tracked)
+        if (texture->pendingDraws == this) texture->pendingDraws = nullptr;
+    tracked.clear();
+    queue.Clear();
 }
 
 void CRender::BeginFrame()
@@ -109,16 +98,31 @@ bool CRender::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height)
 
 void CRender::Flush(bool /*relock*/)
 {
-    if (trianglesPending > 0 && device) {
-        if (mode != 0) {
-            mode = 0;
-            ApplyModeStates(0);
-        }
-        device->DrawIndexed(vertexBuffer.data(), firstFreeVertex, indexBuffer.data(), indexWrite);
-        drawCalls += 1;
-        triangles += trianglesPending;
+    if (queue.Empty() || !device) {
+        ResetBatch();
+        return;
     }
-    ResetBatch();
+    // Marks go first: an upload below may replace a texture's pixels (an image that no
+    // longer decodes), which must not flush again.
+    for (CTexture* texture : tracked)
+        if (texture->pendingDraws == this) texture->pendingDraws = nullptr;
+    tracked.clear();
+    UseMode0();
+    for (int i = 0; i < queue.BatchCount(); ++i) {
+        const CDrawQueue::SBatchView batch = queue.Batch(i);
+        ApplyKey(batch.key);
+        device->DrawIndexed(batch.vertices, batch.vertexCount, batch.indices, batch.indexCount);
+        drawCalls += 1;
+        triangles += batch.indexCount / 3;
+    }
+    queue.Clear();
+}
+
+void CRender::UseMode0()
+{
+    if (mode == 0) return;
+    mode = 0;
+    ApplyModeStates(0);
 }
 
 void CRender::SetMode(int kind)
@@ -137,9 +141,11 @@ void CRender::ApplyModeStates(int kind)
     if (kind == 0 || kind == 1) {
         device->SetTransform(Transform());
         // The blend factors and the wrap mode follow what was last asked for, so that a
-        // mode change never leaves them out of step with blendMode and wrap.
-        ApplyBlend(blendMode);
+        // mode change never leaves them out of step with drawBlend and wrap.
+        ApplyBlend(drawBlend);
+        appliedBlend = drawBlend;
         device->SetTextureWrap(wrap);
+        appliedWrap = wrap;
     }
 }
 
@@ -153,21 +159,36 @@ void CRender::ApplyBlend(int kind)
     }
 }
 
-void CRender::SetBlendMode(int kind)
+void CRender::ApplyKey(const SDrawKey& key)
 {
-    if (kind == blendMode) return;
-    Flush(true);
-    blendMode = kind;
-    if (device) ApplyBlend(kind);
+    if (key.blend != appliedBlend) {
+        ApplyBlend(key.blend);
+        appliedBlend = key.blend;
+    }
+    if (key.wrap != appliedWrap) {
+        device->SetTextureWrap(key.wrap);
+        appliedWrap = key.wrap;
+    }
+    // The handle catches a new texture made where a freed one lived; the revision, new
+    // pixels (a video frame) that must be uploaded.
+    CTexture* texture = key.texture;
+    if (bindValid && texture == boundTexture &&
+        (!texture || (texture->device.handle == boundHandle && texture->Revision() == boundRevision)))
+        return;
+    device->BindTexture(texture);
+    boundTexture = texture;
+    bindValid = true;
+    boundHandle = texture ? texture->device.handle : 0;
+    boundRevision = texture ? texture->Revision() : 0;
 }
 
-void CRender::SetTextureWrap(bool on)
+void CRender::SetBlendMode(int kind)
 {
-    if (on == wrap) return;
-    Flush(true);
-    wrap = on;
-    if (device) device->SetTextureWrap(on);
+    blendMode = kind;
+    if (kind == kBlendNormal || kind == kBlendAdditive || kind == kBlendScreen) drawBlend = kind;
 }
+
+void CRender::SetTextureWrap(bool on) { wrap = on; }
 
 void CRender::ClearStencil(uint8_t value)
 {
@@ -195,6 +216,14 @@ void CRender::BeginDesignBand(SMesh& quad, float width, float height)
 
 void CRender::EndDesignBand() { SetStencil({}); }
 
+void CRender::Track(CTexture* texture)
+{
+    if (!texture || texture->pendingDraws == this) return;
+    if (texture->pendingDraws) texture->pendingDraws->Flush(true); // another renderer's draws go first
+    texture->pendingDraws = this;
+    tracked.push_back(texture);
+}
+
 void CRender::DrawMesh(CTexture* texture, const SMesh& mesh)
 {
     if (!device) return;
@@ -203,105 +232,55 @@ void CRender::DrawMesh(CTexture* texture, const SMesh& mesh)
     const int indexCount = meshTriangles * 3;
     if (vertexCount == 0 || meshTriangles == 0) return;
 
-    UseTexture(texture);
+    if (vertexCount == 4 && indexCount == 6 && std::equal(mesh.indices.begin(), mesh.indices.begin() + 6, kQuadIndices)) {
+        // A sprite: four vertices behind the others, in the quad pattern.
+        if (!queue.HasRoom(4, 6)) Flush(true);
+        std::memcpy(queue.Next(), mesh.vertices.data(), 4 * sizeof(SVertex));
+        Track(texture);
+        queue.CommitQuads(KeyFor(texture), 1);
+        return;
+    }
+
+    // A mesh that points past its own vertices is dropped before it can make the device
+    // read outside the batch.
+    for (int i = 0; i < indexCount; ++i) {
+        if (mesh.indices[i] < vertexCount) continue;
+        if (!reportedBadMesh) Info("A mesh with indices past its %d vertices was not drawn", vertexCount);
+        reportedBadMesh = true;
+        return;
+    }
 
     if (vertexCount > kBatchVertices || indexCount > kBatchIndices) {
         // Larger than a whole batch: drawn alone, straight from the mesh.
         Flush(true);
-        if (mode != 0) {
-            mode = 0;
-            ApplyModeStates(0);
-        }
-        for (int i = 0; i < indexCount; ++i)
-            if (mesh.indices[i] >= vertexCount) return;
+        UseMode0();
+        ApplyKey(KeyFor(texture));
         device->DrawIndexed(mesh.vertices.data(), vertexCount, mesh.indices.data(), indexCount);
         drawCalls += 1;
         triangles += meshTriangles;
         return;
     }
 
-    if (vertexCount == 4 && indexCount == 6 && std::equal(mesh.indices.begin(), mesh.indices.begin() + 6, kQuadIndices)) {
-        // A sprite: four vertices behind the others; its indices are mostly in place already.
-        if (quadsPending >= kBatchQuads || firstFreeVertex + 4 > kBatchVertices || indexWrite + 6 > kBatchIndices)
-            Flush(true);
-        std::memcpy(vertexBuffer.data() + firstFreeVertex, mesh.vertices.data(), 4 * sizeof(SVertex));
-        CommitQuads(1);
-        return;
-    }
-
-    const int quads = meshTriangles / 2;
-    if (quadsPending + quads > kBatchQuads || firstFreeVertex + vertexCount > kBatchVertices ||
-        indexWrite + indexCount > kBatchIndices)
-        Flush(true);
-
-    // Indices are checked while they are copied; a mesh that points past its own vertices
-    // is dropped before it can make the device read outside the batch.
-    uint16_t* out = indexBuffer.data() + indexWrite;
-    const uint16_t base = uint16_t(firstFreeVertex);
-    bool valid = true;
-    for (int i = 0; i < indexCount; ++i) {
-        const uint16_t index = mesh.indices[i];
-        valid &= index < vertexCount;
-        out[i] = uint16_t(index + base);
-    }
-    if (!valid) {
-        if (!reportedBadMesh) Info("A mesh with indices past its %d vertices was not drawn", vertexCount);
-        reportedBadMesh = true;
-        return;
-    }
-    std::memcpy(vertexBuffer.data() + firstFreeVertex, mesh.vertices.data(), size_t(vertexCount) * sizeof(SVertex));
-    indexPatternDirtyEnd = std::max(indexPatternDirtyEnd, indexWrite + indexCount);
-
-    quadsPending += quads;
-    trianglesPending += meshTriangles;
-    firstFreeVertex += vertexCount;
-    indexWrite += indexCount;
-}
-
-void CRender::UseTexture(CTexture* texture)
-{
-    // The handle catches a new texture made where a freed one lived; the revision, new
-    // pixels (a video frame) that must be uploaded.
-    if (bindValid && texture == currentTexture &&
-        (!texture || (texture->device.handle == boundHandle && texture->Revision() == boundRevision)))
-        return;
-    if (texture != currentTexture) Flush(true);
-    device->BindTexture(texture);
-    currentTexture = texture;
-    bindValid = true;
-    boundHandle = texture ? texture->device.handle : 0;
-    boundRevision = texture ? texture->Revision() : 0;
+    if (!queue.HasRoom(vertexCount, indexCount)) Flush(true);
+    Track(texture);
+    queue.CommitMesh(KeyFor(texture), mesh);
 }
 
 SVertex* CRender::ReserveQuads(CTexture* texture, int wanted, int& room)
 {
     room = 0;
     if (!device || wanted <= 0) return nullptr;
-    UseTexture(texture);
-    const auto free = [this] {
-        return std::min({kBatchQuads - quadsPending, (kBatchVertices - firstFreeVertex) / 4,
-                         (kBatchIndices - indexWrite) / 6});
-    };
-    if (free() <= 0) Flush(true);
-    room = std::min(wanted, free());
-    return vertexBuffer.data() + firstFreeVertex;
+    if (queue.QuadRoom() <= 0) Flush(true);
+    room = std::min(wanted, queue.QuadRoom());
+    reservedKey = KeyFor(texture);
+    return queue.Next();
 }
 
 void CRender::CommitQuads(int quads)
 {
-    const bool inStep = indexWrite == firstFreeVertex / 4 * 6 && firstFreeVertex % 4 == 0;
-    if (!inStep || indexWrite < indexPatternDirtyEnd) {
-        uint16_t* out = indexBuffer.data() + indexWrite;
-        for (int q = 0; q < quads; ++q, out += 6) {
-            const uint16_t base = uint16_t(firstFreeVertex + q * 4);
-            for (int i = 0; i < 6; ++i) out[i] = uint16_t(kQuadIndices[i] + base);
-        }
-        if (!inStep) indexPatternDirtyEnd = std::max(indexPatternDirtyEnd, indexWrite + quads * 6);
-    }
-    quadsPending += quads;
-    trianglesPending += quads * 2;
-    firstFreeVertex += quads * 4;
-    indexWrite += quads * 6;
+    if (quads <= 0) return;
+    Track(reservedKey.texture);
+    queue.CommitQuads(reservedKey, quads);
 }
 
 void CRender::DrawQuads(CTexture* texture, std::span<const SVertex> vertices)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/core/Types.h"
+#include "Engine/render/DrawQueue.h"
 #include "Engine/render/GraphicsDevice.h"
 #include "Engine/render/Matrix.h"
 #include "Engine/render/Mesh.h"
@@ -17,15 +18,17 @@ struct SDL_Window;
 namespace Xal {
 
 // Draws every frame as textured, coloured triangles. Scene objects hand meshes in
-// logical coordinates to DrawMesh; consecutive meshes that share texture and states
-// are copied into one batch and drawn with one call when something changes or the
-// batch is full.
+// logical coordinates to DrawMesh; meshes that share texture, blend and wrap are copied
+// into one batch (see CDrawQueue: a mesh may join an earlier batch of its kind when nothing
+// drawn in between overlaps it). The batches are drawn, in order, when a stencil or mode
+// change, a full queue or the end of the frame asks for it, or before a texture they use
+// changes or goes.
 class CRender {
 public:
     // One batch holds 3000 sprites: 12000 vertices (288000 bytes) and 18000 indices.
-    static constexpr int kBatchQuads = 3000;
-    static constexpr int kBatchVertices = kBatchQuads * 4;
-    static constexpr int kBatchIndices = kBatchQuads * 6;
+    static constexpr int kBatchVertices = CDrawQueue::kVertices;
+    static constexpr int kBatchIndices = CDrawQueue::kIndices;
+    static constexpr int kBatchQuads = kBatchVertices / 4;
     // Blend kinds: 3 normal (source alpha over), 0 additive, 1 screen-like.
     static constexpr int kBlendNormal = 3;
     static constexpr int kBlendAdditive = 0;
@@ -41,8 +44,8 @@ public:
     // Sets the states of kind 0 (sprites), 1 (lit untextured geometry) or 2 (white
     // material), flushing first; the current kind is ignored.
     virtual void SetMode(int kind);
-    // Draws what the batch holds. relock is kept for callers that mean "the frame goes
-    // on"; the batch lives in memory and is always writable.
+    // Draws what the batches hold. relock is kept for callers that mean "the frame goes
+    // on"; the batches live in memory and are always writable.
     virtual void Flush(bool relock);
 
     // Makes (or resizes) the OpenGL device on window for a back buffer of the given
@@ -63,11 +66,13 @@ public:
     // batch as if each were a one-quad mesh, over as many batches as they need.
     void DrawQuads(CTexture* texture, std::span<const SVertex> vertices);
     // Lets a caller write quads straight into the batch: room for up to wanted quads of
-    // texture (at least one when there is a device; room says how many), whose vertices
-    // start at the returned pointer. CommitQuads(n) keeps the first n of them. Null with
-    // room 0 without a device.
+    // texture with the blend and wrap in force (at least one when there is a device; room
+    // says how many), whose vertices start at the returned pointer. CommitQuads(n) keeps
+    // the first n of them. Null with room 0 without a device.
     SVertex* ReserveQuads(CTexture* texture, int wanted, int& room);
     void CommitQuads(int quads);
+    // Blend and wrap apply to what is drawn from now on; unknown blend kinds are recorded
+    // and draw with the kind before them.
     void SetBlendMode(int kind);
     int BlendMode() const { return blendMode; }
     void SetTextureWrap(bool on);
@@ -124,38 +129,35 @@ private:
     void Attach(int pixelWidth, int pixelHeight, bool vsync);
     void ApplyModeStates(int kind);
     void ApplyBlend(int kind);
+    // Drops what the batches hold, undrawn (a new frame or device).
     void ResetBatch();
-    // Binds texture, first drawing what the batch holds for another one. A texture that is
-    // bound already is bound again only when its pixels or its device copy changed.
-    void UseTexture(CTexture* texture);
-    // Writes the sprite index pattern (0, 1, 2, 3, 2, 1 for each following quad) over
-    // indices [from, to).
-    void FillQuadPattern(int from, int to);
+    // Texture, blend and wrap of one batch on the device; a texture that is bound already
+    // is bound again only when its pixels or its device copy changed.
+    void ApplyKey(const SDrawKey& key);
+    void UseMode0();
+    // The texture holds draws of this renderer until they are drawn (see CTexture).
+    void Track(CTexture* texture);
+    SDrawKey KeyFor(CTexture* texture) const { return {texture, drawBlend, wrap}; }
 
     std::shared_ptr<IGraphicsDevice> device;
-    std::vector<SVertex> vertexBuffer;
-    std::vector<uint16_t> indexBuffer;
+    CDrawQueue queue;
+    std::vector<CTexture*> tracked;
+    SDrawKey reservedKey;
     Vector screenRef;
     SMatrix4 scaling, projection, translation;
     int mode = -1;
     int blendMode = kBlendNormal;
+    int drawBlend = kBlendNormal; // the last known kind asked for
     bool wrap = false;
-    CTexture* currentTexture = nullptr;
-    // What the device has bound: false after a mode change or a new device, which may
-    // bind a texture of their own.
+    // What the device has: bindValid is false after a mode change or a new device, which
+    // may bind a texture of their own.
+    int appliedBlend = -1;
+    bool appliedWrap = false;
     bool bindValid = false;
+    CTexture* boundTexture = nullptr;
     uint32_t boundHandle = 0;
     uint64_t boundRevision = 0;
-    // The index buffer holds the sprite pattern everywhere except [0, indexPatternDirtyEnd),
-    // where meshes of other shapes wrote; quads committed in step with the pattern need
-    // no index writes. The dirty part is restored when the batch is emptied.
-    int indexPatternDirtyEnd = 0;
     SStencilState stencil;
-
-    int quadsPending = 0;
-    int trianglesPending = 0;
-    int firstFreeVertex = 0;
-    int indexWrite = 0;
 
     int drawCalls = 0;
     int triangles = 0;

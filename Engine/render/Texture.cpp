@@ -1,6 +1,7 @@
 #include "Engine/render/Texture.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/render/Render.h"
 #include "Engine/render/TextureManager.h"
 
 #include <algorithm>
@@ -45,7 +46,22 @@ CTexture::CTexture(std::vector<uint8_t> bytes, FDecodeImage decoder, SImage deco
     pixels = std::move(decoded.bgra);
 }
 
-CTexture::~CTexture() { ReleaseDeviceCopy(); }
+CTexture::~CTexture()
+{
+    DrawPendingFirst();
+    ReleaseDeviceCopy();
+}
+
+void CTexture::DrawPendingFirst()
+{
+    if (pendingDraws) pendingDraws->Flush(true);
+}
+
+void CTexture::MarkChanged()
+{
+    DrawPendingFirst();
+    ++revision;
+}
 
 void CTexture::LoadPixels()
 {
@@ -95,6 +111,7 @@ void CTexture::ForgetFile()
 
 void CTexture::Replace(int w, int h, std::vector<uint8_t> bgra)
 {
+    DrawPendingFirst();
     ForgetFile();
     width = w;
     height = h;
@@ -104,6 +121,7 @@ void CTexture::Replace(int w, int h, std::vector<uint8_t> bgra)
 
 std::vector<uint8_t>& CTexture::EditPixels()
 {
+    DrawPendingFirst();
     LoadPixels();
     ForgetFile();
     return pixels;
@@ -111,6 +129,7 @@ std::vector<uint8_t>& CTexture::EditPixels()
 
 void CTexture::Release()
 {
+    DrawPendingFirst();
     ReleaseDeviceCopy();
     width = 0;
     height = 0;

@@ -10,6 +10,8 @@
 
 namespace Xal {
 
+class CRender;
+
 // Device textures whose owner is gone, waiting for the device to delete them on the
 // main thread. A texture may die on the loader thread; the device must not be called there.
 class CTextureReleaseQueue {
@@ -70,7 +72,7 @@ public:
     // Direct writes into the pixels; call MarkChanged afterwards. The texture is kept in
     // memory from then on.
     std::vector<uint8_t>& EditPixels();
-    void MarkChanged() { ++revision; }
+    void MarkChanged();
     // Frees the device copy and the pixels: the texture is empty afterwards.
     void Release();
 
@@ -83,11 +85,16 @@ public:
     };
     SDeviceCopy device;
     uint64_t Revision() const { return revision; }
+    // The renderer holding draws of this texture that the device has not been given yet.
+    // They are drawn before the pixels change or the texture goes, so that they show what
+    // they were drawn with.
+    CRender* pendingDraws = nullptr;
     // One more look that found a file-backed texture's pixels held but not uploaded since
     // the last: after passes such looks in a row they are freed.
     void NoteIdlePass(int passes);
 
 private:
+    void DrawPendingFirst();
     void ReleaseDeviceCopy();
     void ForgetFile(); // kept in memory from now on
 

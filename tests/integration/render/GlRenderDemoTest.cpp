@@ -98,7 +98,9 @@ TEST(GlRenderDemo, TexturedBlendedSpritesInsideTheDesignBand)
     EXPECT_NE(w.Pixel(px(-350), 695), 0xFF000000u);
     EXPECT_EQ(w.Pixel(px(-350), 702), 0xFF000000u);
     EXPECT_EQ(w.Pixel(1, 103), 0xFFFFFFFFu);                                    // top-left corner square
-    EXPECT_EQ(w.render.DrawCallsThisFrame(), 7); // band, backdrop, the row, corner, additive, screen, last disc
+    // Band; backdrop with the corner square; the row with the last disc (neither covers
+    // anything drawn between them); additive; screen.
+    EXPECT_EQ(w.render.DrawCallsThisFrame(), 5);
 
     w.render.RequestScreenshot(testing::TempDir() + "xal_render_demo.png");
     w.render.EndFrame();

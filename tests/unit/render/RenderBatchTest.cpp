@@ -2,6 +2,8 @@
 #include "Engine/render/null/NullGraphicsDevice.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace Xal;
@@ -62,21 +64,21 @@ TEST(RenderBatch, DrawCallsFollowTheBatchingRules)
              r.render.DrawMesh(&r.a, sprite);
          },
          1},
-        {"SetBlendMode with another kind flushes",
+        {"another blend kind over the same place splits",
          [&](SNullRender& r) {
              r.render.DrawMesh(&r.a, sprite);
              r.render.SetBlendMode(0);
              r.render.DrawMesh(&r.a, sprite);
          },
          2},
-        {"an unknown blend kind still flushes",
+        {"an unknown blend kind draws like the kind before it",
          [&](SNullRender& r) {
              r.render.DrawMesh(&r.a, sprite);
              r.render.SetBlendMode(7);
              r.render.DrawMesh(&r.a, sprite);
          },
-         2},
-        {"a texture wrap change flushes",
+         1},
+        {"another texture wrap over the same place splits",
          [&](SNullRender& r) {
              r.render.DrawMesh(&r.a, sprite);
              r.render.SetTextureWrap(true);
@@ -174,20 +176,151 @@ TEST(RenderBatch, ATextureIsBoundAgainOnlyWhenSomethingElseMayHaveReplacedIt)
     const SMesh sprite = Sprite(0, 0);
     r.render.DrawMesh(&r.a, sprite);
     r.render.Flush(false); // the first draw also sets the sprite mode
-    r.render.DrawMesh(&r.a, sprite);
-    r.render.Flush(false);
     r.device->bound = nullptr; // what a bind would overwrite
     r.render.DrawMesh(&r.a, sprite);
+    r.render.Flush(false);
     EXPECT_EQ(r.device->bound, nullptr) << "the same texture in the next batch needs no bind";
     r.render.SetMode(1); // a mode may bind a texture of its own
     r.render.SetMode(0);
     r.render.DrawMesh(&r.a, sprite);
+    r.render.Flush(false);
     EXPECT_EQ(r.device->bound, &r.a);
-    // New pixels are uploaded on the next use, even within one batch of the texture.
+    // New pixels are uploaded for the next batch of the texture.
     r.a.MarkChanged();
     const int uploads = r.device->uploads;
     r.render.DrawMesh(&r.a, sprite);
+    r.render.Flush(false);
     EXPECT_EQ(r.device->uploads, uploads + 1);
+}
+
+TEST(RenderBatch, DrawsOfATextureAreMadeBeforeItChangesOrGoes)
+{
+    // What was drawn with the old pixels shows the old pixels, and a texture that goes
+    // mid-frame is never read after it has gone.
+    SNullRender r;
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.a.MarkChanged();
+    ASSERT_EQ(r.device->draws.size(), 1u);
+    EXPECT_EQ(r.device->uploads, 1);
+
+    auto passing = std::make_unique<CTexture>(1, 1, std::vector<uint8_t>{0, 0, 0, 255});
+    r.render.DrawMesh(&r.b, Sprite(0, 0));
+    r.render.DrawMesh(passing.get(), Sprite(100, 0));
+    const CTexture* gone = passing.get();
+    passing.reset();
+    ASSERT_EQ(r.device->draws.size(), 3u);
+    EXPECT_EQ(r.device->draws[2].texture, gone);
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.EndFrame();
+    EXPECT_EQ(r.device->draws.size(), 4u);
+
+    // A texture still marked by a renderer that goes is left unmarked.
+    CTexture kept(1, 1, {0, 0, 0, 255});
+    {
+        SNullRender other;
+        other.render.DrawMesh(&kept, Sprite(0, 0));
+    }
+    EXPECT_EQ(kept.pendingDraws, nullptr);
+}
+
+TEST(RenderBatch, GeometryJoinsAnEarlierBatchOfItsKindWhenNothingBetweenCoversIt)
+{
+    // Each draw named by its texture ('a', 'b', '-' for none) and its number of quads.
+    struct SJoinCase {
+        const char* name;
+        std::function<void(SNullRender&)> steps;
+        std::vector<std::string> draws;
+    };
+    const SMesh here = Sprite(0, 0), near = Sprite(5, 5), apart = Sprite(200, 0), far = Sprite(400, 0);
+    SMesh triangle = Sprite(400, 0);
+    triangle.indices = {0, 1, 2};
+    const SJoinCase cases[] = {
+        {"apart: the third joins the first",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, here);
+             r.render.DrawMesh(&r.b, apart);
+             r.render.DrawMesh(&r.a, far);
+         },
+         {"a2", "b1"}},
+        {"over what is between: kept after it",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, here);
+             r.render.DrawMesh(&r.b, near);
+             r.render.DrawMesh(&r.a, near);
+         },
+         {"a1", "b1", "a1"}},
+        {"only past what it does not cover",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, here);
+             r.render.DrawMesh(&r.b, apart);
+             r.render.DrawMesh(nullptr, far);
+             r.render.DrawMesh(&r.b, far); // over the untextured one
+             r.render.DrawMesh(&r.a, apart); // over the first b
+         },
+         {"a1", "b1", "-1", "b1", "a1"}},
+        {"blend is part of the kind",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, here);
+             r.render.SetBlendMode(CRender::kBlendAdditive);
+             r.render.DrawMesh(&r.a, apart);
+             r.render.SetBlendMode(CRender::kBlendNormal);
+             r.render.DrawMesh(&r.a, far);
+         },
+         {"a2", "a1"}},
+        {"a triangle's own box decides, not its batch's",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, here);
+             r.render.DrawMesh(&r.b, triangle);
+             r.render.DrawMesh(&r.b, here);
+             r.render.DrawMesh(&r.a, apart);
+         },
+         {"a2", "b2"}},
+        {"a stencil change ends the look back",
+         [&](SNullRender& r) {
+             r.render.DrawMesh(&r.a, here);
+             r.render.DrawMesh(&r.b, apart);
+             r.render.SetStencil({true, EStencilFunction::Less, 1, EStencilFailure::Replace});
+             r.render.DrawMesh(&r.a, far);
+         },
+         {"a1", "b1", "a1"}},
+    };
+    for (const SJoinCase& c : cases) {
+        SNullRender r;
+        c.steps(r);
+        r.render.EndFrame();
+        std::vector<std::string> draws;
+        for (const auto& draw : r.device->draws) {
+            const char name = draw.texture == &r.a ? 'a' : draw.texture == &r.b ? 'b' : '-';
+            draws.push_back(name + std::to_string((draw.indices.size() + 5) / 6));
+        }
+        EXPECT_EQ(draws, c.draws) << c.name;
+    }
+}
+
+TEST(RenderBatch, AJoinedBatchDrawsItsPiecesInTheOrderTheyCame)
+{
+    SNullRender r;
+    SMesh triangle = Sprite(300, 0);
+    triangle.vertices.resize(3);
+    triangle.indices = {2, 1, 0};
+    r.render.DrawMesh(&r.a, Sprite(0, 0));
+    r.render.DrawMesh(&r.b, Sprite(100, 0));
+    r.render.DrawMesh(&r.a, triangle);
+    r.render.DrawMesh(&r.a, Sprite(200, 0));
+    r.render.SetBlendMode(CRender::kBlendAdditive);
+    r.render.DrawMesh(&r.b, Sprite(500, 0));
+    r.render.EndFrame();
+    ASSERT_EQ(r.device->draws.size(), 3u);
+    const auto& first = r.device->draws[0];
+    ASSERT_EQ(first.vertices.size(), 11u);
+    EXPECT_FLOAT_EQ(first.vertices[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(first.vertices[4].x, 300.0f);
+    EXPECT_FLOAT_EQ(first.vertices[7].x, 200.0f);
+    EXPECT_EQ(first.indices, (std::vector<uint16_t>{0, 1, 2, 3, 2, 1, 6, 5, 4, 7, 8, 9, 10, 9, 8}));
+    EXPECT_EQ(first.destination, EBlendFactor::InverseSourceAlpha);
+    EXPECT_EQ(r.device->draws[1].texture, &r.b);
+    EXPECT_EQ(r.device->draws[2].destination, EBlendFactor::One);
+    EXPECT_EQ(r.render.TrianglesLastFrame(), 9);
 }
 
 TEST(RenderBatch, QuadsJoinTheBatchLikeOneQuadMeshesAndSpillIntoTheNext)
@@ -213,13 +346,14 @@ TEST(RenderBatch, QuadsJoinTheBatchLikeOneQuadMeshesAndSpillIntoTheNext)
     EXPECT_FLOAT_EQ(second.vertices[0].x, quads[quads.size() - 4].x);
     EXPECT_EQ(r.render.TrianglesLastFrame(), 6002);
 
-    // Another texture flushes first; without a device nothing is reserved.
+    // Quads reserved but not committed draw nothing; without a device nothing is reserved.
     SNullRender other;
     other.render.DrawMesh(&other.a, Sprite(0, 0));
     int room = 0;
     ASSERT_NE(other.render.ReserveQuads(&other.b, 5, room), nullptr);
     EXPECT_EQ(room, 5);
     other.render.CommitQuads(0);
+    other.render.EndFrame();
     EXPECT_EQ(other.device->draws.size(), 1u);
     CRender bare;
     EXPECT_EQ(bare.ReserveQuads(&other.a, 5, room), nullptr);
@@ -257,7 +391,7 @@ TEST(RenderBatch, BlendKindsSetTheirFactorsAndOthersKeepThePrevious)
         r.render.SetBlendMode(42); // recorded only
         r.render.DrawMesh(&r.a, Sprite(0, 0));
         r.render.EndFrame();
-        ASSERT_EQ(r.device->draws.size(), 2u) << c.kind;
+        ASSERT_EQ(r.device->draws.size(), 1u) << c.kind;
         for (const auto& draw : r.device->draws) {
             EXPECT_EQ(draw.source, c.source) << c.kind;
             EXPECT_EQ(draw.destination, c.destination) << c.kind;
