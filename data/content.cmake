@@ -201,6 +201,36 @@ xal_content_command(OUTPUTS ${house_outputs}
   DEPENDS ${house_manifest} xal-houses
   COMMENT "houses")
 
+# The same pictures packed again, one atlas page per climate and one for the tavern and the
+# elevator, which look the same in every climate: a level's houses draw from one or two
+# textures instead of one each. The loose pictures stay in the pack for whatever asks for a
+# file by name.
+foreach(group summer winter shared)
+  set(group_lines)
+  foreach(line ${house_lines})
+    if(group STREQUAL "shared")
+      if(line MATCHES "^images/buildings/(tavern|elevator)/")
+        list(APPEND group_lines "${line}")
+      endif()
+    elseif(line MATCHES "^images/buildings/${group}/")
+      list(APPEND group_lines "${line}")
+    endif()
+  endforeach()
+  string(REPLACE ";" "\n" group_text "${group_lines}")
+  set(group_manifest ${XAL_CONTENT_WORK}/houses/${group}.txt)
+  file(CONFIGURE OUTPUT ${group_manifest} CONTENT "${group_text}\n" @ONLY)
+  set(group_work ${XAL_CONTENT_WORK}/atlases/buildings_${group})
+  set(group_page ${XAL_STAGE_DIR}/atlases/buildings_${group}_0)
+  add_custom_command(OUTPUT ${group_page}.png ${group_page}.xml
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${group_work}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${group_work} ${XAL_STAGE_DIR}/atlases
+    COMMAND xal-houses ${group_manifest} ${group_work}
+    COMMAND xal-atlas ${group_work} ${group_page}
+    DEPENDS ${group_manifest} xal-houses xal-atlas
+    COMMENT "content: atlases/buildings_${group}_0" VERBATIM)
+  list(APPEND XAL_CONTENT_OUTPUTS ${group_page}.png ${group_page}.xml)
+endforeach()
+
 # The houses' marks and figures: drawn by xal-houses into a work folder and packed into one
 # atlas page, so that a house and the marks over it share a texture.
 set(marks_manifest ${XAL_CONTENT_SRC}/houses/marks.txt)

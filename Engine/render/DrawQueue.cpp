@@ -65,7 +65,7 @@ void CDrawQueue::Place(const SDrawKey& key, const SRange& range)
         return;
     }
     if (batchCount > 1) {
-        const SBox box = BoxOf(range);
+        const SBox box = BoxOf(key, range);
         const size_t stop = batchCount > size_t(kLookBack) ? batchCount - size_t(kLookBack) : 0;
         for (size_t j = batchCount; j-- > stop;) {
             SBatch& batch = batches[j];
@@ -93,22 +93,61 @@ void CDrawQueue::Append(SBatch& batch, const SRange& range)
     batch.ranges.push_back(range);
 }
 
-CDrawQueue::SBox CDrawQueue::BoxOf(const SRange& range) const
+CDrawQueue::SBox CDrawQueue::BoxOf(const SDrawKey& key, const SRange& range)
 {
     const SVertex* v = vertices.data() + range.firstVertex;
+    if (range.quads && range.vertexCount / 4 <= kMostPiecesLookedAt) {
+        SBox box = QuadBox(key, v);
+        for (int q = 1; q < range.vertexCount / 4; ++q) {
+            const SBox piece = QuadBox(key, v + q * 4);
+            box.x0 = std::min(box.x0, piece.x0);
+            box.y0 = std::min(box.y0, piece.y0);
+            box.x1 = std::max(box.x1, piece.x1);
+            box.y1 = std::max(box.y1, piece.y1);
+        }
+        return box;
+    }
     SBox box{v->x, v->y, v->x, v->y};
     for (int i = 1; i < range.vertexCount; ++i) box.Add(v[i]);
+    return box;
+}
+
+CDrawQueue::SBox CDrawQueue::QuadBox(const SDrawKey& key, const SVertex* c)
+{
+    SBox full{c->x, c->y, c->x, c->y};
+    for (int i = 1; i < 4; ++i) full.Add(c[i]);
+    // Only the sprite layout maps texture rectangles straight onto the quad: corners
+    // (u0, v0), (u1, v0), (u0, v1), (u1, v1).
+    if (!key.texture || !key.clearTexelsDrawNothing || c[1].v != c[0].v || c[2].u != c[0].u || c[3].u != c[1].u ||
+        c[3].v != c[2].v || c[1].u == c[0].u || c[2].v == c[0].v)
+        return full;
+    COpaqueBoxes::SUvBox uv;
+    if (!opaque.Find(*key.texture, c[0].u, c[0].v, c[3].u, c[3].v, uv)) return full;
+    // Corner positions are affine in the texture coordinates: P = C0 + f (C1 - C0) + g (C2 - C0).
+    const float du = c[1].u - c[0].u, dv = c[2].v - c[0].v;
+    const float f0 = (uv.u0 - c[0].u) / du, f1 = (uv.u1 - c[0].u) / du;
+    const float g0 = (uv.v0 - c[0].v) / dv, g1 = (uv.v1 - c[0].v) / dv;
+    SBox box{};
+    bool first = true;
+    for (float f : {f0, f1})
+        for (float g : {g0, g1}) {
+            const SVertex p{c[0].x + f * (c[1].x - c[0].x) + g * (c[2].x - c[0].x),
+                            c[0].y + f * (c[1].y - c[0].y) + g * (c[2].y - c[0].y)};
+            if (first) box = {p.x, p.y, p.x, p.y};
+            else box.Add(p);
+            first = false;
+        }
     return box;
 }
 
 bool CDrawQueue::Covers(SBatch& batch, const SBox& box)
 {
     for (SRange& range : batch.ranges)
-        if (RangeCovers(range, box)) return true;
+        if (RangeCovers(batch.key, range, box)) return true;
     return false;
 }
 
-bool CDrawQueue::RangeCovers(SRange& range, const SBox& box) const
+bool CDrawQueue::RangeCovers(const SDrawKey& key, SRange& range, const SBox& box)
 {
     const SVertex* v = vertices.data() + range.firstVertex;
     // The last range of a batch grows while quads join it: its box catches up here.
@@ -119,12 +158,8 @@ bool CDrawQueue::RangeCovers(SRange& range, const SBox& box) const
     if (range.quads) {
         const int quads = range.vertexCount / 4;
         if (quads > kMostPiecesLookedAt) return true;
-        for (int q = 0; q < quads; ++q) {
-            const SVertex* corner = v + q * 4;
-            SBox piece{corner->x, corner->y, corner->x, corner->y};
-            for (int i = 1; i < 4; ++i) piece.Add(corner[i]);
-            if (piece.Overlaps(box)) return true;
-        }
+        for (int q = 0; q < quads; ++q)
+            if (QuadBox(key, v + q * 4).Overlaps(box)) return true;
         return false;
     }
     const int triangles = range.indexCount / 3;

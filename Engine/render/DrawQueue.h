@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/render/Mesh.h"
+#include "Engine/render/OpaqueBoxes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,9 @@ struct SDrawKey {
     CTexture* texture = nullptr;
     int blend = 0;
     bool wrap = false;
+    // The blend leaves the screen as it was where a texel is fully transparent (source
+    // alpha blending, normal or additive): only a quad's covered part can overlap.
+    bool clearTexelsDrawNothing = false;
     bool operator==(const SDrawKey&) const = default;
 };
 
@@ -26,7 +30,8 @@ struct SDrawKey {
 // drawn between them covers any of its pixels: geometry that does not overlap is drawn
 // the same in either order, so the frame looks exactly as if every piece were drawn in
 // the order it came, with fewer calls (a label over one picture no longer splits the
-// pictures of a panel drawn around it).
+// pictures of a panel drawn around it). Where the blend lets clear texels draw nothing, a
+// sprite's extent is only the covered part of its picture (COpaqueBoxes).
 class CDrawQueue {
 public:
     // 16-bit indices: one batch never holds more than the arena.
@@ -88,10 +93,12 @@ private:
 
     void Place(const SDrawKey& key, const SRange& range);
     static void Append(SBatch& batch, const SRange& range);
-    SBox BoxOf(const SRange& range) const;
+    SBox BoxOf(const SDrawKey& key, const SRange& range);
+    // The part of the quad at corner (four vertices) that can change the screen.
+    SBox QuadBox(const SDrawKey& key, const SVertex* corner);
     // True when some geometry of batch may cover box.
     bool Covers(SBatch& batch, const SBox& box);
-    bool RangeCovers(SRange& range, const SBox& box) const;
+    bool RangeCovers(const SDrawKey& key, SRange& range, const SBox& box);
 
     std::vector<SVertex> vertices;
     std::vector<uint16_t> meshIndices;
@@ -101,6 +108,7 @@ private:
     int indexBudget = 0; // indices of everything committed, quads included
     std::vector<SBatch> batches; // the first batchCount are in use; the rest keep their storage
     size_t batchCount = 0;
+    COpaqueBoxes opaque;
     std::vector<SVertex> gatheredVertices;
     std::vector<uint16_t> gatheredIndices;
 };

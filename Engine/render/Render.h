@@ -137,7 +137,10 @@ private:
     void UseMode0();
     // The texture holds draws of this renderer until they are drawn (see CTexture).
     void Track(CTexture* texture);
-    SDrawKey KeyFor(CTexture* texture) const { return {texture, drawBlend, wrap}; }
+    SDrawKey KeyFor(CTexture* texture) const
+    {
+        return {texture, drawBlend, wrap, drawBlend == kBlendNormal || drawBlend == kBlendAdditive};
+    }
 
     std::shared_ptr<IGraphicsDevice> device;
     CDrawQueue queue;

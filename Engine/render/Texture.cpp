@@ -5,6 +5,7 @@
 #include "Engine/render/TextureManager.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Xal {
 
@@ -50,6 +51,12 @@ CTexture::~CTexture()
 {
     DrawPendingFirst();
     ReleaseDeviceCopy();
+}
+
+uint64_t CTexture::NextSerial()
+{
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 void CTexture::DrawPendingFirst()

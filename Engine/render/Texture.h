@@ -85,6 +85,9 @@ public:
     };
     SDeviceCopy device;
     uint64_t Revision() const { return revision; }
+    // Unique among every texture made while the program runs: a cache keyed by it never
+    // mistakes a new texture made where a freed one lived for the old one.
+    uint64_t Serial() const { return serial; }
     // The renderer holding draws of this texture that the device has not been given yet.
     // They are drawn before the pixels change or the texture goes, so that they show what
     // they were drawn with.
@@ -94,6 +97,7 @@ public:
     void NoteIdlePass(int passes);
 
 private:
+    static uint64_t NextSerial();
     void DrawPendingFirst();
     void ReleaseDeviceCopy();
     void ForgetFile(); // kept in memory from now on
@@ -102,6 +106,7 @@ private:
     int height = 0;
     std::vector<uint8_t> pixels;
     uint64_t revision = 1;
+    uint64_t serial = NextSerial();
     // File-backed textures only: the file's bytes, its decoder and one bit of alpha coverage
     // per texel, row by row.
     std::vector<uint8_t> encoded;

@@ -297,6 +297,48 @@ TEST(RenderBatch, GeometryJoinsAnEarlierBatchOfItsKindWhenNothingBetweenCoversIt
     }
 }
 
+TEST(RenderBatch, OnlyTheCoveredPartOfAPictureKeepsOthersFromJoining)
+{
+    // 8 x 8 texels, covered only at (3..4, 3..4): the quad's covered part (widened by a
+    // texel for filtering) is its middle half.
+    std::vector<uint8_t> pixels(8 * 8 * 4, 0);
+    for (int y = 3; y <= 4; ++y)
+        for (int x = 3; x <= 4; ++x) pixels[size_t(y * 8 + x) * 4 + 3] = 255;
+    CTexture framed(8, 8, pixels);
+    COpaqueBoxes boxes;
+    COpaqueBoxes::SUvBox uv;
+    ASSERT_TRUE(boxes.Find(framed, 0, 0, 1, 1, uv));
+    EXPECT_FLOAT_EQ(uv.u0, 0.25f);
+    EXPECT_FLOAT_EQ(uv.v1, 0.75f);
+    CTexture clear(4, 4, std::vector<uint8_t>(4 * 4 * 4, 0));
+    EXPECT_FALSE(boxes.Find(clear, 0, 0, 1, 1, uv)) << "nothing covered: not known, the whole quad counts";
+
+    const auto frame = [](float x, float y) {
+        SMesh mesh;
+        SetRectangle(mesh, x, y, x + 80, y + 80, 768.0f, 0xFFFFFFFFu);
+        return mesh;
+    };
+    const auto small = [](float x, float y) {
+        SMesh mesh;
+        SetRectangle(mesh, x, y, x + 10, y + 10, 768.0f, 0xFFFFFFFFu);
+        return mesh;
+    };
+    for (int blend : {CRender::kBlendNormal, CRender::kBlendAdditive, CRender::kBlendScreen}) {
+        SNullRender r;
+        r.render.SetBlendMode(blend);
+        r.render.DrawMesh(&framed, frame(0, 0));
+        r.render.DrawMesh(&r.b, small(65, 65));   // over the first frame's clear corner
+        r.render.DrawMesh(&r.b, small(300, 300)); // apart
+        r.render.DrawMesh(&r.a, small(120, 0));   // under the clear corner of the next frame
+        r.render.DrawMesh(&framed, frame(115, 0));
+        r.render.EndFrame();
+        // Screen-like blending changes the screen even where a texel is clear.
+        const size_t expected = blend == CRender::kBlendScreen ? 4u : 3u;
+        EXPECT_EQ(r.device->draws.size(), expected) << blend;
+        EXPECT_EQ(r.device->draws[0].indices.size(), blend == CRender::kBlendScreen ? 6u : 12u) << blend;
+    }
+}
+
 TEST(RenderBatch, AJoinedBatchDrawsItsPiecesInTheOrderTheyCame)
 {
     SNullRender r;
