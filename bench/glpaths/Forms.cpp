@@ -21,12 +21,15 @@ const std::vector<SFormInfo>& AllForms()
         {"e_tbo_4_indexed", 33, "as e, 4 vertices per sprite and a static uint32 index pattern"},
         {"f_points_gs", 33, "32-byte record per point, a geometry shader makes the quad"},
         {"g_point_size", 33, "16-byte record per point, gl_PointSize and gl_PointCoord (squares only)"},
+        {"g_point_size_persistent", 44, "as g_point_size, a persistently mapped store"},
+        {"g_tiled_fs", 33, "sprites sorted into 8x8 tiles on the CPU, one screen quad blends them in its shader"},
     };
     return forms;
 }
 
 std::unique_ptr<IForm> MakeForm(const std::string& name, const SShared& shared, int count)
 {
+    if (name == "g_tiled_fs") return MakeTiledForm(shared, count);
     if (std::unique_ptr<IForm> form = MakeVertexForm(name, shared, count)) return form;
     return MakeRecordForm(name, shared, count);
 }

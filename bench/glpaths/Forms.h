@@ -39,6 +39,7 @@ std::unique_ptr<IForm> MakeForm(const std::string& name, const SShared& shared, 
 // Forms whose vertices are the quads' corners, and forms reading one record per sprite.
 std::unique_ptr<IForm> MakeVertexForm(const std::string& name, const SShared& shared, int count);
 std::unique_ptr<IForm> MakeRecordForm(const std::string& name, const SShared& shared, int count);
+std::unique_ptr<IForm> MakeTiledForm(const SShared& shared, int count);
 
 // Pixels to clip space with y down: the engine's orthographic transform.
 void OrthoMatrix(float out[16]);

@@ -24,7 +24,18 @@ struct SPointRecord {
 };
 static_assert(sizeof(SPointRecord) == 16, "a point record is 16 bytes");
 
-enum class EKind { Instanced, InstancedPersistent, BufferTexture6, BufferTexture4, GeometryShader, PointSize };
+enum class EKind {
+    Instanced,
+    InstancedPersistent,
+    BufferTexture6,
+    BufferTexture4,
+    GeometryShader,
+    PointSize,
+    PointSizePersistent,
+};
+
+bool Points(EKind kind) { return kind == EKind::PointSize || kind == EKind::PointSizePersistent; }
+bool Persistent(EKind kind) { return kind == EKind::InstancedPersistent || kind == EKind::PointSizePersistent; }
 
 GLuint MakeKindProgram(EKind kind)
 {
@@ -39,7 +50,8 @@ GLuint MakeKindProgram(EKind kind)
         return MakeProgram(source.c_str(), nullptr, Shaders::kFragment);
     }
     case EKind::GeometryShader: return MakeProgram(Shaders::kVertexPassRecord, Shaders::kGeometryQuad, Shaders::kFragment);
-    case EKind::PointSize: return MakeProgram(Shaders::kVertexPoint, nullptr, Shaders::kFragmentPoint);
+    case EKind::PointSize:
+    case EKind::PointSizePersistent: return MakeProgram(Shaders::kVertexPoint, nullptr, Shaders::kFragmentPoint);
     }
     return 0;
 }
@@ -49,7 +61,7 @@ GLenum StreamTarget(EKind kind)
     return kind == EKind::BufferTexture6 || kind == EKind::BufferTexture4 ? GL_TEXTURE_BUFFER : GL_ARRAY_BUFFER;
 }
 
-size_t RecordBytes(EKind kind) { return kind == EKind::PointSize ? sizeof(SPointRecord) : sizeof(SRecord); }
+size_t RecordBytes(EKind kind) { return Points(kind) ? sizeof(SPointRecord) : sizeof(SRecord); }
 
 class CRecordForm : public IForm {
 public:
@@ -57,7 +69,7 @@ public:
         : kind(kind), shared(shared), count(count), frameBytes(size_t(count) * RecordBytes(kind)),
           // A store of one frame is orphaned every frame; persistent thirds are a frame each.
           records(StreamTarget(kind), frameBytes,
-                  kind == EKind::InstancedPersistent ? EUpload::Persistent : EUpload::RingMap),
+                  Persistent(kind) ? EUpload::Persistent : EUpload::RingMap),
           client(frameBytes)
     {
         program = MakeKindProgram(kind);
@@ -70,7 +82,7 @@ public:
         glGenVertexArrays(1, &vao);
         glBindVertexArray(vao);
         if (StreamTarget(kind) == GL_TEXTURE_BUFFER) MakeBufferTexture();
-        else if (kind == EKind::PointSize) PointAttributes();
+        else if (Points(kind)) PointAttributes();
         else RecordAttributes(kind == EKind::GeometryShader ? 0 : 1);
         glBindVertexArray(0);
     }
@@ -87,7 +99,7 @@ public:
 
     void Build(const CScene& scene) override
     {
-        if (kind == EKind::PointSize) {
+        if (Points(kind)) {
             auto* out = reinterpret_cast<SPointRecord*>(client.data());
             for (const SSprite& s : scene.Sprites()) *out++ = {s.x, s.y, s.u, s.v, s.color};
             return;
@@ -122,9 +134,10 @@ public:
             break;
         case EKind::GeometryShader: glDrawArrays(GL_POINTS, 0, count); break;
         case EKind::PointSize:
+        case EKind::PointSizePersistent:
             glEnable(GL_PROGRAM_POINT_SIZE);
             glUniform1f(side, kSide);
-            glDrawArrays(GL_POINTS, 0, count);
+            glDrawArrays(GL_POINTS, GLint(at / sizeof(SPointRecord)), count);
             glDisable(GL_PROGRAM_POINT_SIZE);
             break;
         }
@@ -206,6 +219,7 @@ std::unique_ptr<IForm> MakeRecordForm(const std::string& name, const SShared& sh
     else if (name == "e_tbo_4_indexed") kind = EKind::BufferTexture4;
     else if (name == "f_points_gs") kind = EKind::GeometryShader;
     else if (name == "g_point_size") kind = EKind::PointSize;
+    else if (name == "g_point_size_persistent") kind = EKind::PointSizePersistent;
     else return nullptr;
     auto form = std::make_unique<CRecordForm>(kind, shared, count);
     if (!form->Ready()) return nullptr;

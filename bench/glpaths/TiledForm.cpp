@@ -1,0 +1,202 @@
+// The sprites sorted into 8x8-pixel screen tiles on the CPU and drawn by one screen-sized
+// quad whose fragment shader blends, in order, the sprites of its tile: the driver sees two
+// triangles a frame instead of two per sprite, and the per-sprite work moves to the
+// rasteriser's threads. Colour leaves the shader premultiplied with the remaining
+// transparency in alpha, so that blending (one, source alpha) lays it over what is below.
+#include "bench/glpaths/Forms.h"
+
+#include <cstring>
+
+namespace glpaths {
+
+namespace {
+
+constexpr int kTile = 8;
+constexpr int kTilesX = kWidth / kTile;
+constexpr int kTilesY = kHeight / kTile;
+constexpr int kTiles = kTilesX * kTilesY;
+
+const char* const kVertex = R"(#version 330 core
+void main()
+{
+    gl_Position = vec4(float(gl_VertexID & 1) * 4.0 - 1.0, float(gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Each blend rounds to the framebuffer's 8 bits as the fixed-function blend does, so the
+// picture is the one the quads would give over black.
+const char* const kFragment = R"(#version 330 core
+uniform usamplerBuffer records;
+uniform usamplerBuffer tiles;
+uniform sampler2D image;
+uniform vec2 texel;
+uniform float side;
+out vec4 fragColor;
+vec3 Round8(vec3 value) { return floor(value * 255.0 + 0.5) / 255.0; }
+float Round8(float value) { return floor(value * 255.0 + 0.5) / 255.0; }
+void main()
+{
+    vec2 p = vec2(gl_FragCoord.x, 768.0 - gl_FragCoord.y);
+    ivec2 tile = ivec2(p) / 8;
+    int t = tile.y * 128 + tile.x;
+    int begin = int(texelFetch(tiles, t).x);
+    int end = int(texelFetch(tiles, t + 1).x);
+    vec3 color = vec3(0.0);
+    float through = 1.0;
+    for (int i = begin; i < end; ++i) {
+        uvec4 r = texelFetch(records, int(texelFetch(tiles, i).x));
+        vec2 d = p - uintBitsToFloat(r.xy);
+        // The rasteriser's edge rule for these quads: left and bottom edges in, right and top out.
+        if (d.x < 0.0 || d.x >= side || d.y <= 0.0 || d.y > side) continue;
+        vec4 tint = vec4(uvec4((r.w >> 16) & 255u, (r.w >> 8) & 255u, r.w & 255u, r.w >> 24)) / 255.0;
+        vec4 s = texture(image, (vec2(r.z & 0xFFFFu, r.z >> 16) + d) * texel) * tint;
+        float a = Round8(s.a);
+        color = Round8(Round8(s.rgb) * a) + Round8(color * (1.0 - a));
+        through *= 1.0 - a;
+    }
+    fragColor = vec4(color, through);
+}
+)";
+
+struct SRecord {
+    float x, y;
+    uint32_t uv; // u | v << 16, texels
+    uint32_t color;
+};
+static_assert(sizeof(SRecord) == 16, "a record is one RGBA32UI texel");
+
+class CTiledForm : public IForm {
+public:
+    CTiledForm(const SShared& shared, int count)
+        : shared(shared), count(count), records(GL_TEXTURE_BUFFER, size_t(count) * sizeof(SRecord), EUpload::RingMap),
+          // Tile starts, then the lists; a sprite is in at most four tiles.
+          lists(GL_TEXTURE_BUFFER, (size_t(kTiles) + 1 + size_t(count) * 4) * 4, EUpload::RingMap),
+          client(size_t(count)), tileOf(size_t(count) * 4), tileData(size_t(kTiles) + 1 + size_t(count) * 4)
+    {
+        program = MakeProgram(kVertex, nullptr, kFragment);
+        if (!program) return;
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "image"), 0);
+        glUniform1i(glGetUniformLocation(program, "records"), 1);
+        glUniform1i(glGetUniformLocation(program, "tiles"), 2);
+        glUniform2f(glGetUniformLocation(program, "texel"), 1.0f / kTextureSide, 1.0f / kTextureSide);
+        glUniform1f(glGetUniformLocation(program, "side"), kSide);
+        glGenVertexArrays(1, &vao);
+        glGenTextures(2, views);
+        records.Write(client.data(), client.size() * sizeof(SRecord));
+        lists.Write(tileData.data(), tileData.size() * 4);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_BUFFER, views[0]);
+        glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32UI, records.Buffer());
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_BUFFER, views[1]);
+        glTexBuffer(GL_TEXTURE_BUFFER, GL_R32UI, lists.Buffer());
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    ~CTiledForm() override
+    {
+        if (views[0]) glDeleteTextures(2, views);
+        if (vao) glDeleteVertexArrays(1, &vao);
+        if (program) glDeleteProgram(program);
+    }
+
+    bool Ready() const { return program != 0; }
+
+    void Build(const CScene& scene) override
+    {
+        SRecord* out = client.data();
+        for (const SSprite& s : scene.Sprites()) *out++ = {s.x, s.y, uint32_t(s.u) | uint32_t(s.v) << 16, s.color};
+    }
+
+    void Submit() override
+    {
+        const size_t used = Bin();
+        glUseProgram(program);
+        glBindVertexArray(vao);
+        glBindTexture(GL_TEXTURE_2D, shared.texture);
+        records.Write(client.data(), client.size() * sizeof(SRecord));
+        lists.Write(tileData.data(), used * 4);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_BUFFER, views[0]);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_BUFFER, views[1]);
+        glActiveTexture(GL_TEXTURE0);
+        glBlendFuncSeparate(GL_ONE, GL_SRC_ALPHA, GL_ZERO, GL_ONE);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    }
+
+    int DrawCalls() const override { return 1; }
+
+private:
+    // A counting sort of the sprites by tile, keeping their order within a tile; returns the
+    // uint32 values of tileData in use: kTiles + 1 starts, then the lists.
+    size_t Bin()
+    {
+        uint32_t* starts = tileData.data();
+        std::memset(starts, 0, (size_t(kTiles) + 1) * 4);
+        size_t entries = 0;
+        for (int i = 0; i < count; ++i) {
+            const SRecord& r = client[size_t(i)];
+            // The pixels whose centres the quad covers, as llvmpipe rasterises it here (y down):
+            // a centre on the left or bottom edge is in, on the right or top edge out.
+            const int x0 = Ceil(r.x - 0.5f), x1 = Ceil(r.x + kSide - 0.5f) - 1;
+            const int y0 = Floor(r.y - 0.5f) + 1, y1 = Floor(r.y + kSide - 0.5f);
+            const int tx0 = Clamp(x0, kWidth) / kTile, tx1 = Clamp(x1, kWidth) / kTile;
+            const int ty0 = Clamp(y0, kHeight) / kTile, ty1 = Clamp(y1, kHeight) / kTile;
+            for (int ty = ty0; ty <= ty1; ++ty)
+                for (int tx = tx0; tx <= tx1; ++tx) {
+                    const uint32_t tile = uint32_t(ty * kTilesX + tx);
+                    ++starts[tile + 1];
+                    tileOf[entries++] = tile | uint64_t(i) << 32;
+                }
+        }
+        const uint32_t base = uint32_t(kTiles) + 1;
+        starts[0] = base;
+        for (int t = 1; t <= kTiles; ++t) starts[t] += starts[t - 1];
+        // starts[tile + 1] is now where the tile's list ends; filled backwards, each list keeps
+        // the drawing order and each end moves back onto its tile's start.
+        for (size_t e = entries; e-- > 0;) {
+            const uint32_t tile = uint32_t(tileOf[e]);
+            tileData[--starts[tile + 1]] = uint32_t(tileOf[e] >> 32);
+        }
+        for (int t = 0; t < kTiles; ++t) starts[t] = starts[t + 1];
+        starts[kTiles] = base + uint32_t(entries);
+        return size_t(base) + entries;
+    }
+
+    static int Ceil(float value)
+    {
+        const int truncated = int(value);
+        return float(truncated) < value ? truncated + 1 : truncated;
+    }
+    static int Floor(float value)
+    {
+        const int truncated = int(value);
+        return float(truncated) > value ? truncated - 1 : truncated;
+    }
+    static int Clamp(int value, int limit) { return value < 0 ? 0 : (value >= limit ? limit - 1 : value); }
+
+    SShared shared;
+    int count;
+    CStream records;
+    CStream lists;
+    std::vector<SRecord> client;
+    std::vector<uint64_t> tileOf; // tile | sprite << 32, in drawing order
+    std::vector<uint32_t> tileData;
+    GLuint program = 0;
+    GLuint vao = 0;
+    GLuint views[2] = {};
+};
+
+} // namespace
+
+std::unique_ptr<IForm> MakeTiledForm(const SShared& shared, int count)
+{
+    auto form = std::make_unique<CTiledForm>(shared, count);
+    if (!form->Ready()) return nullptr;
+    return form;
+}
+
+} // namespace glpaths
