@@ -33,6 +33,9 @@ public:
     void BeginFrame();
     // Fences the frame's third (Persistent only).
     void EndFrame();
+    // The next Write starts a new store at offset 0 (ring modes): for readers that cannot
+    // be given an offset, such as a buffer texture in OpenGL 3.3.
+    void Restart() { used = 0; }
     // Copies bytes in and returns the offset they are at in the buffer.
     size_t Write(const void* data, size_t bytes);
 

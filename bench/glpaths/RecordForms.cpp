@@ -118,6 +118,7 @@ public:
         glUniform4f(place, kScale[0], kScale[1], kOffset[0], kOffset[1]);
         glUniform2f(texel, 1.0f / kTextureSide, 1.0f / kTextureSide);
         records.BeginFrame();
+        if (StreamTarget(kind) == GL_TEXTURE_BUFFER) records.Restart();
         const size_t at = records.Write(client.data(), frameBytes);
         switch (kind) {
         case EKind::Instanced: glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count); break;

@@ -4,6 +4,7 @@
 // rasteriser's threads. Colour leaves the shader premultiplied with the remaining
 // transparency in alpha, so that blending (one, source alpha) lays it over what is below.
 #include "bench/glpaths/Forms.h"
+#include "bench/glpaths/TileBins.h"
 
 #include <cstring>
 
@@ -15,6 +16,8 @@ constexpr int kTile = 8;
 constexpr int kTilesX = kWidth / kTile;
 constexpr int kTilesY = kHeight / kTile;
 constexpr int kTiles = kTilesX * kTilesY;
+// The fragment shader spells these out.
+static_assert(kTile == 8 && kTilesX == 128 && kHeight == 768, "the shader's tile constants");
 
 const char* const kVertex = R"(#version 330 core
 void main()
@@ -71,7 +74,7 @@ public:
         : shared(shared), count(count), records(GL_TEXTURE_BUFFER, size_t(count) * sizeof(SRecord), EUpload::RingMap),
           // Tile starts, then the lists; a sprite is in at most four tiles.
           lists(GL_TEXTURE_BUFFER, (size_t(kTiles) + 1 + size_t(count) * 4) * 4, EUpload::RingMap),
-          client(size_t(count)), tileOf(size_t(count) * 4), tileData(size_t(kTiles) + 1 + size_t(count) * 4)
+          client(size_t(count))
     {
         program = MakeProgram(kVertex, nullptr, kFragment);
         if (!program) return;
@@ -84,7 +87,8 @@ public:
         glGenVertexArrays(1, &vao);
         glGenTextures(2, views);
         records.Write(client.data(), client.size() * sizeof(SRecord));
-        lists.Write(tileData.data(), tileData.size() * 4);
+        bins.Sort();
+        lists.Write(bins.Data().data(), bins.Used() * 4);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_BUFFER, views[0]);
         glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32UI, records.Buffer());
@@ -111,12 +115,16 @@ public:
 
     void Submit() override
     {
-        const size_t used = Bin();
+        bins.Clear();
+        for (size_t i = 0; i < client.size(); ++i) bins.Add(uint32_t(i), client[i].x, client[i].y, kSide);
+        bins.Sort();
         glUseProgram(program);
         glBindVertexArray(vao);
         glBindTexture(GL_TEXTURE_2D, shared.texture);
+        records.Restart();
         records.Write(client.data(), client.size() * sizeof(SRecord));
-        lists.Write(tileData.data(), used * 4);
+        lists.Restart();
+        lists.Write(bins.Data().data(), bins.Used() * 4);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_BUFFER, views[0]);
         glActiveTexture(GL_TEXTURE2);
@@ -130,61 +138,12 @@ public:
     int DrawCalls() const override { return 1; }
 
 private:
-    // A counting sort of the sprites by tile, keeping their order within a tile; returns the
-    // uint32 values of tileData in use: kTiles + 1 starts, then the lists.
-    size_t Bin()
-    {
-        uint32_t* starts = tileData.data();
-        std::memset(starts, 0, (size_t(kTiles) + 1) * 4);
-        size_t entries = 0;
-        for (int i = 0; i < count; ++i) {
-            const SRecord& r = client[size_t(i)];
-            // The pixels whose centres the quad covers, as llvmpipe rasterises it here (y down):
-            // a centre on the left or bottom edge is in, on the right or top edge out.
-            const int x0 = Ceil(r.x - 0.5f), x1 = Ceil(r.x + kSide - 0.5f) - 1;
-            const int y0 = Floor(r.y - 0.5f) + 1, y1 = Floor(r.y + kSide - 0.5f);
-            const int tx0 = Clamp(x0, kWidth) / kTile, tx1 = Clamp(x1, kWidth) / kTile;
-            const int ty0 = Clamp(y0, kHeight) / kTile, ty1 = Clamp(y1, kHeight) / kTile;
-            for (int ty = ty0; ty <= ty1; ++ty)
-                for (int tx = tx0; tx <= tx1; ++tx) {
-                    const uint32_t tile = uint32_t(ty * kTilesX + tx);
-                    ++starts[tile + 1];
-                    tileOf[entries++] = tile | uint64_t(i) << 32;
-                }
-        }
-        const uint32_t base = uint32_t(kTiles) + 1;
-        starts[0] = base;
-        for (int t = 1; t <= kTiles; ++t) starts[t] += starts[t - 1];
-        // starts[tile + 1] is now where the tile's list ends; filled backwards, each list keeps
-        // the drawing order and each end moves back onto its tile's start.
-        for (size_t e = entries; e-- > 0;) {
-            const uint32_t tile = uint32_t(tileOf[e]);
-            tileData[--starts[tile + 1]] = uint32_t(tileOf[e] >> 32);
-        }
-        for (int t = 0; t < kTiles; ++t) starts[t] = starts[t + 1];
-        starts[kTiles] = base + uint32_t(entries);
-        return size_t(base) + entries;
-    }
-
-    static int Ceil(float value)
-    {
-        const int truncated = int(value);
-        return float(truncated) < value ? truncated + 1 : truncated;
-    }
-    static int Floor(float value)
-    {
-        const int truncated = int(value);
-        return float(truncated) > value ? truncated - 1 : truncated;
-    }
-    static int Clamp(int value, int limit) { return value < 0 ? 0 : (value >= limit ? limit - 1 : value); }
-
     SShared shared;
     int count;
     CStream records;
     CStream lists;
     std::vector<SRecord> client;
-    std::vector<uint64_t> tileOf; // tile | sprite << 32, in drawing order
-    std::vector<uint32_t> tileData;
+    CTileBins bins{kWidth, kHeight, kTile};
     GLuint program = 0;
     GLuint vao = 0;
     GLuint views[2] = {};

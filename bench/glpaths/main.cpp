@@ -132,6 +132,30 @@ SShared MakeShared()
     return shared;
 }
 
+// Returns the lit pixels of the first form's frame; keeps each run's worst difference.
+int Check(std::vector<SRun>& runs, CScene& scene, SDL_Window* window, const SOptions& options)
+{
+    std::vector<uint8_t> first, frame;
+    for (SRun& run : runs) {
+        scene.Update(options.checkFrame);
+        run.form->Build(scene);
+        Clear();
+        run.form->Submit();
+        glFinish();
+        const bool base = &run == &runs.front();
+        ReadFrame(base ? first : frame);
+        if (run.error == GL_NO_ERROR) run.error = glGetError();
+        if (!base) {
+            const SPixelDiff diff = Compare(first, frame, options.tolerance);
+            run.diff.pixels = std::max(run.diff.pixels, diff.pixels);
+            run.diff.touched = std::max(run.diff.touched, diff.touched);
+            run.diff.maxDiff = std::max(run.diff.maxDiff, diff.maxDiff);
+        }
+        SDL_GL_SwapWindow(window);
+    }
+    return LitPixels(first);
+}
+
 void Print(const SRun& run, const SRun& base, int count, int glVersion, int lit)
 {
     const double perSprite = 1e9 / count;
@@ -141,18 +165,21 @@ void Print(const SRun& run, const SRun& base, int count, int glVersion, int lit)
         return Median(sums) * perSprite;
     };
     const double mine = cpu(run), theirs = cpu(base);
+    std::vector<double> totals(run.submit.size());
+    for (size_t i = 0; i < totals.size(); ++i) totals[i] = run.build[i] + run.submit[i] + run.finishCpu[i];
+    const double total = Median(totals) * perSprite;
     const double fps = 1.0 / Median(run.frameWall), baseFps = 1.0 / Median(base.frameWall);
     const SFormInfo* info = Info(run.name);
     std::string rounds;
     for (double r : run.roundCpu) rounds += (rounds.empty() ? "" : ",") + std::to_string(int(r * perSprite + 0.5));
     std::printf("{\"form\":\"%s\",\"needs_gl\":\"%d.%d\",\"context_gl\":\"%d.%d\",\"n\":%d,\"frames\":%zu,"
                 "\"draw_calls\":%d,\"cpu_ns_per_sprite\":%.1f,\"submit_ns_per_sprite\":%.1f,"
-                "\"finish_cpu_ns_per_sprite\":%.1f,\"build_ns_per_sprite\":%.1f,\"finish_wall_ms\":%.2f,"
+                "\"finish_cpu_ns_per_sprite\":%.1f,\"build_ns_per_sprite\":%.1f,\"total_ns_per_sprite\":%.1f,\"finish_wall_ms\":%.2f,"
                 "\"fps\":%.1f,\"ratio_to_a\":%.3f,\"fps_ratio_to_a\":%.3f,\"round_cpu_ns\":[%s],"
                 "\"diff_pixels\":%d,\"touched_pixels\":%d,\"max_diff\":%d,\"lit_pixels_a\":%d,\"gl_error\":%u}\n",
                 run.name.c_str(), info->glVersion / 10, info->glVersion % 10, glVersion / 10, glVersion % 10, count,
                 run.submit.size(), run.form->DrawCalls(), mine, Median(run.submit) * perSprite,
-                Median(run.finishCpu) * perSprite, Median(run.build) * perSprite, Median(run.finishWall) * 1e3, fps,
+                Median(run.finishCpu) * perSprite, Median(run.build) * perSprite, total, Median(run.finishWall) * 1e3, fps,
                 mine / theirs, fps / baseFps, rounds.c_str(), run.diff.pixels, run.diff.touched, run.diff.maxDiff, lit,
                 unsigned(run.error));
 }
@@ -227,22 +254,9 @@ int main(int argc, char** argv)
     }
     if (runs.empty()) return 2;
 
-    // The check: every form draws the same frame, compared with the first form's.
-    std::vector<uint8_t> first, frame;
-    int lit = 0;
-    for (SRun& run : runs) {
-        scene.Update(options.checkFrame);
-        run.form->Build(scene);
-        Clear();
-        run.form->Submit();
-        glFinish();
-        ReadFrame(&run == &runs.front() ? first : frame);
-        run.error = glGetError();
-        if (&run == &runs.front()) lit = LitPixels(first);
-        else run.diff = Compare(first, frame, options.tolerance);
-        SDL_GL_SwapWindow(window);
-    }
-
+    // The check, before and after the timed frames (when rings stand elsewhere): every form
+    // draws the same frame, compared with the first form's.
+    int lit = Check(runs, scene, window, options);
     int frameNumber = options.checkFrame + 1;
     for (int round = 0; round < options.rounds; ++round) {
         for (SRun& run : runs) {
@@ -270,6 +284,7 @@ int main(int argc, char** argv)
             if (run.error == GL_NO_ERROR) run.error = glGetError();
         }
     }
+    Check(runs, scene, window, options);
     for (const SRun& run : runs) Print(run, runs.front(), options.count, glVersion, lit);
 
     runs.clear();
