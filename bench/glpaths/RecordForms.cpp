@@ -49,7 +49,8 @@ GLuint MakeKindProgram(EKind kind)
                                    Shaders::kVertexBufferTextureBody;
         return MakeProgram(source.c_str(), nullptr, Shaders::kFragment);
     }
-    case EKind::GeometryShader: return MakeProgram(Shaders::kVertexPassRecord, Shaders::kGeometryQuad, Shaders::kFragment);
+    case EKind::GeometryShader:
+        return MakeProgram(Shaders::kVertexPassRecord, Shaders::kGeometryQuad, Shaders::kFragment);
     case EKind::PointSize:
     case EKind::PointSizePersistent: return MakeProgram(Shaders::kVertexPoint, nullptr, Shaders::kFragmentPoint);
     }
@@ -106,8 +107,10 @@ public:
         }
         constexpr auto kTexels = uint16_t(kSide);
         auto* out = reinterpret_cast<SRecord*>(client.data());
-        for (const SSprite& s : scene.Sprites())
-            *out++ = {s.x, s.y, kSide, kSide, 0.0f, s.color, s.u, s.v, uint16_t(s.u + kTexels), uint16_t(s.v + kTexels)};
+        for (const SSprite& s : scene.Sprites()) {
+            const auto u1 = uint16_t(s.u + kTexels), v1 = uint16_t(s.v + kTexels);
+            *out++ = {s.x, s.y, kSide, kSide, 0.0f, s.color, s.u, s.v, u1, v1};
+        }
     }
 
     void Submit() override

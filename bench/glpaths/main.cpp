@@ -174,14 +174,15 @@ void Print(const SRun& run, const SRun& base, int count, int glVersion, int lit)
     for (double r : run.roundCpu) rounds += (rounds.empty() ? "" : ",") + std::to_string(int(r * perSprite + 0.5));
     std::printf("{\"form\":\"%s\",\"needs_gl\":\"%d.%d\",\"context_gl\":\"%d.%d\",\"n\":%d,\"frames\":%zu,"
                 "\"draw_calls\":%d,\"cpu_ns_per_sprite\":%.1f,\"submit_ns_per_sprite\":%.1f,"
-                "\"finish_cpu_ns_per_sprite\":%.1f,\"build_ns_per_sprite\":%.1f,\"total_ns_per_sprite\":%.1f,\"finish_wall_ms\":%.2f,"
+                "\"finish_cpu_ns_per_sprite\":%.1f,\"build_ns_per_sprite\":%.1f,\"total_ns_per_sprite\":%.1f,"
+                "\"finish_wall_ms\":%.2f,"
                 "\"fps\":%.1f,\"ratio_to_a\":%.3f,\"fps_ratio_to_a\":%.3f,\"round_cpu_ns\":[%s],"
                 "\"diff_pixels\":%d,\"touched_pixels\":%d,\"max_diff\":%d,\"lit_pixels_a\":%d,\"gl_error\":%u}\n",
                 run.name.c_str(), info->glVersion / 10, info->glVersion % 10, glVersion / 10, glVersion % 10, count,
                 run.submit.size(), run.form->DrawCalls(), mine, Median(run.submit) * perSprite,
-                Median(run.finishCpu) * perSprite, Median(run.build) * perSprite, total, Median(run.finishWall) * 1e3, fps,
-                mine / theirs, fps / baseFps, rounds.c_str(), run.diff.pixels, run.diff.touched, run.diff.maxDiff, lit,
-                unsigned(run.error));
+                Median(run.finishCpu) * perSprite, Median(run.build) * perSprite, total, Median(run.finishWall) * 1e3,
+                fps, mine / theirs, fps / baseFps, rounds.c_str(), run.diff.pixels, run.diff.touched, run.diff.maxDiff,
+                lit, unsigned(run.error));
 }
 
 } // namespace
