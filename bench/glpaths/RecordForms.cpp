@@ -79,7 +79,7 @@ public:
         glUniform1i(glGetUniformLocation(program, "image"), 0);
         place = glGetUniformLocation(program, "place");
         texel = glGetUniformLocation(program, "texel");
-        side = glGetUniformLocation(program, "side");
+        sideLocation = glGetUniformLocation(program, "side");
         glGenVertexArrays(1, &vao);
         glBindVertexArray(vao);
         if (StreamTarget(kind) == GL_TEXTURE_BUFFER) MakeBufferTexture();
@@ -100,16 +100,17 @@ public:
 
     void Build(const CScene& scene) override
     {
+        side = scene.Side();
         if (Points(kind)) {
             auto* out = reinterpret_cast<SPointRecord*>(client.data());
             for (const SSprite& s : scene.Sprites()) *out++ = {s.x, s.y, s.u, s.v, s.color};
             return;
         }
-        constexpr auto kTexels = uint16_t(kSide);
+        const auto texels = uint16_t(side);
         auto* out = reinterpret_cast<SRecord*>(client.data());
         for (const SSprite& s : scene.Sprites()) {
-            const auto u1 = uint16_t(s.u + kTexels), v1 = uint16_t(s.v + kTexels);
-            *out++ = {s.x, s.y, kSide, kSide, 0.0f, s.color, s.u, s.v, u1, v1};
+            const auto u1 = uint16_t(s.u + texels), v1 = uint16_t(s.v + texels);
+            *out++ = {s.x, s.y, side, side, 0.0f, s.color, s.u, s.v, u1, v1};
         }
     }
 
@@ -140,7 +141,7 @@ public:
         case EKind::PointSize:
         case EKind::PointSizePersistent:
             glEnable(GL_PROGRAM_POINT_SIZE);
-            glUniform1f(side, kSide);
+            glUniform1f(sideLocation, side);
             glDrawArrays(GL_POINTS, GLint(at / sizeof(SPointRecord)), count);
             glDisable(GL_PROGRAM_POINT_SIZE);
             break;
@@ -209,7 +210,8 @@ private:
     GLuint staticIndices = 0;
     GLint place = -1;
     GLint texel = -1;
-    GLint side = -1;
+    GLint sideLocation = -1;
+    float side = 2.0f;
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The sprites every form draws: 2x2-pixel squares of one 64x64 texture, each at a new
+// The sprites every form draws: squares (2x2 pixels unless asked) of one 64x64 texture, each at a new
 // position every frame. Positions move in sixteenths of a pixel so that every form's
 // vertex arithmetic is exact and the forms can be compared pixel for pixel.
 #include <cstddef>
@@ -11,28 +11,31 @@ namespace glpaths {
 inline constexpr int kWidth = 1024;
 inline constexpr int kHeight = 768;
 inline constexpr int kTextureSide = 64;
-inline constexpr float kSide = 2.0f;
 
 struct SSprite {
     float x = 0.0f; // top-left corner, pixels, y down
     float y = 0.0f;
-    uint16_t u = 0; // top-left texel of a kSide x kSide rect
+    uint16_t u = 0; // top-left texel of a side x side rect
     uint16_t v = 0;
     uint32_t color = 0xFFFFFFFFu; // 0xAARRGGBB
 };
 
 class CScene {
 public:
-    explicit CScene(int count);
+    // side: the squares' side in pixels, from 1 to 64.
+    CScene(int count, int side);
     // Positions for frame number frame: the same frame number gives the same picture.
     void Update(int frame);
     const std::vector<SSprite>& Sprites() const { return sprites; }
     int Count() const { return int(sprites.size()); }
+    float Side() const { return float(side); }
 
 private:
     struct SMotion {
         int32_t x16, y16, dx16, dy16;
     };
+    int side;
+    int32_t rangeX16, rangeY16;
     std::vector<SSprite> sprites;
     std::vector<SMotion> motion;
 };

@@ -83,7 +83,7 @@ public:
         glUniform1i(glGetUniformLocation(program, "records"), 1);
         glUniform1i(glGetUniformLocation(program, "tiles"), 2);
         glUniform2f(glGetUniformLocation(program, "texel"), 1.0f / kTextureSide, 1.0f / kTextureSide);
-        glUniform1f(glGetUniformLocation(program, "side"), kSide);
+        sideLocation = glGetUniformLocation(program, "side");
         glGenVertexArrays(1, &vao);
         glGenTextures(2, views);
         records.Write(client.data(), client.size() * sizeof(SRecord));
@@ -109,6 +109,7 @@ public:
 
     void Build(const CScene& scene) override
     {
+        side = scene.Side();
         SRecord* out = client.data();
         for (const SSprite& s : scene.Sprites()) *out++ = {s.x, s.y, uint32_t(s.u) | uint32_t(s.v) << 16, s.color};
     }
@@ -116,11 +117,12 @@ public:
     void Submit() override
     {
         bins.Clear();
-        for (size_t i = 0; i < client.size(); ++i) bins.Add(uint32_t(i), client[i].x, client[i].y, kSide);
+        for (size_t i = 0; i < client.size(); ++i) bins.Add(uint32_t(i), client[i].x, client[i].y, side);
         bins.Sort();
         glUseProgram(program);
         glBindVertexArray(vao);
         glBindTexture(GL_TEXTURE_2D, shared.texture);
+        glUniform1f(sideLocation, side);
         records.Restart();
         records.Write(client.data(), client.size() * sizeof(SRecord));
         lists.Restart();
@@ -147,6 +149,8 @@ private:
     GLuint program = 0;
     GLuint vao = 0;
     GLuint views[2] = {};
+    GLint sideLocation = -1;
+    float side = 2.0f;
 };
 
 } // namespace

@@ -194,14 +194,15 @@ private:
     {
         auto* out = reinterpret_cast<Xal::SVertex*>(client.data());
         constexpr float kTexel = 1.0f / kTextureSide;
+        const float side = scene.Side();
         for (const SSprite& s : scene.Sprites()) {
             const float u0 = float(s.u) * kTexel, v0 = float(s.v) * kTexel;
-            const float u1 = float(s.u + kSide) * kTexel, v1 = float(s.v + kSide) * kTexel;
+            const float u1 = (float(s.u) + side) * kTexel, v1 = (float(s.v) + side) * kTexel;
             // Corners in the order of the quad pattern: top-left, top-right, bottom-left, bottom-right.
             out[0] = {s.x, s.y, 0.0f, s.color, u0, v0};
-            out[1] = {s.x + kSide, s.y, 0.0f, s.color, u1, v0};
-            out[2] = {s.x, s.y + kSide, 0.0f, s.color, u0, v1};
-            out[3] = {s.x + kSide, s.y + kSide, 0.0f, s.color, u1, v1};
+            out[1] = {s.x + side, s.y, 0.0f, s.color, u1, v0};
+            out[2] = {s.x, s.y + side, 0.0f, s.color, u0, v1};
+            out[3] = {s.x + side, s.y + side, 0.0f, s.color, u1, v1};
             out += 4;
         }
     }
@@ -209,13 +210,14 @@ private:
     void BuildSmall(const CScene& scene)
     {
         auto* out = reinterpret_cast<SVertex16*>(client.data());
-        constexpr auto kTexels = uint16_t(kSide);
+        const float side = scene.Side();
+        const auto texels = uint16_t(side);
         for (const SSprite& s : scene.Sprites()) {
-            const auto u1 = uint16_t(s.u + kTexels), v1 = uint16_t(s.v + kTexels);
+            const auto u1 = uint16_t(s.u + texels), v1 = uint16_t(s.v + texels);
             out[0] = {s.x, s.y, s.u, s.v, s.color};
-            out[1] = {s.x + kSide, s.y, u1, s.v, s.color};
-            out[2] = {s.x, s.y + kSide, s.u, v1, s.color};
-            out[3] = {s.x + kSide, s.y + kSide, u1, v1, s.color};
+            out[1] = {s.x + side, s.y, u1, s.v, s.color};
+            out[2] = {s.x, s.y + side, s.u, v1, s.color};
+            out[3] = {s.x + side, s.y + side, u1, v1, s.color};
             out += 4;
         }
     }

@@ -1,13 +1,13 @@
 // glpaths: which way of handing 50 000 tiny sprites to OpenGL costs Mesa's llvmpipe the
-// least main-thread CPU. Every form draws the same 2x2-pixel sprites of one texture, with
-// alpha blending, at new positions every frame, into a 1024x768 offscreen window; the
+// least main-thread CPU. Every form draws the same squares of one texture (2x2 pixels unless
+// --side), alpha-blended, at new positions every frame, into a 1024x768 offscreen window; the
 // forms run in turn, round after round, so that the machine's load falls on all of them.
 // One JSON line per form: main-thread CPU per sprite (the form's GL calls, then the swap
 // and glFinish), frames per second, ratios to the first form, and how far its check frame
 // is from the first form's.
 //
-//   SDL_VIDEODRIVER=offscreen build/bin/glpaths [--count 50000] [--frames 40] [--warmup 5]
-//       [--rounds 5] [--forms a_ring_map_u16_3000,d_instanced,...] [--tolerance 2]
+//   SDL_VIDEODRIVER=offscreen build/bin/glpaths [--count 50000] [--side 2] [--frames 40]
+//       [--warmup 5] [--rounds 5] [--forms a_ring_map_u16_3000,d_instanced,...] [--tolerance 2]
 #include "bench/glpaths/Check.h"
 #include "bench/glpaths/Forms.h"
 
@@ -24,6 +24,7 @@ using namespace glpaths;
 
 struct SOptions {
     int count = 50000;
+    int side = 2;
     int frames = 40;
     int warmup = 5;
     int rounds = 5;
@@ -38,6 +39,7 @@ bool Parse(int argc, char** argv, SOptions& options)
         const std::string arg = argv[i];
         const char* value = argv[i + 1];
         if (arg == "--count") options.count = std::atoi(value);
+        else if (arg == "--side") options.side = std::atoi(value);
         else if (arg == "--frames") options.frames = std::atoi(value);
         else if (arg == "--warmup") options.warmup = std::atoi(value);
         else if (arg == "--rounds") options.rounds = std::atoi(value);
@@ -51,7 +53,8 @@ bool Parse(int argc, char** argv, SOptions& options)
     if (argc % 2 == 0) return false;
     if (options.forms.empty())
         for (const SFormInfo& info : AllForms()) options.forms.push_back(info.name);
-    return options.count > 0 && options.frames > 0 && options.rounds > 0 && options.warmup >= 0;
+    return options.count > 0 && options.side >= 1 && options.side <= kTextureSide && options.frames > 0 &&
+           options.rounds > 0 && options.warmup >= 0;
 }
 
 double ThreadCpu()
@@ -156,7 +159,7 @@ int Check(std::vector<SRun>& runs, CScene& scene, SDL_Window* window, const SOpt
     return LitPixels(first);
 }
 
-void Print(const SRun& run, const SRun& base, int count, int glVersion, int lit)
+void Print(const SRun& run, const SRun& base, int count, int side, int glVersion, int lit)
 {
     const double perSprite = 1e9 / count;
     auto cpu = [&](const SRun& r) {
@@ -172,14 +175,14 @@ void Print(const SRun& run, const SRun& base, int count, int glVersion, int lit)
     const SFormInfo* info = Info(run.name);
     std::string rounds;
     for (double r : run.roundCpu) rounds += (rounds.empty() ? "" : ",") + std::to_string(int(r * perSprite + 0.5));
-    std::printf("{\"form\":\"%s\",\"needs_gl\":\"%d.%d\",\"context_gl\":\"%d.%d\",\"n\":%d,\"frames\":%zu,"
+    std::printf("{\"form\":\"%s\",\"needs_gl\":\"%d.%d\",\"context_gl\":\"%d.%d\",\"n\":%d,\"side\":%d,\"frames\":%zu,"
                 "\"draw_calls\":%d,\"cpu_ns_per_sprite\":%.1f,\"submit_ns_per_sprite\":%.1f,"
                 "\"finish_cpu_ns_per_sprite\":%.1f,\"build_ns_per_sprite\":%.1f,\"total_ns_per_sprite\":%.1f,"
                 "\"finish_wall_ms\":%.2f,"
                 "\"fps\":%.1f,\"ratio_to_a\":%.3f,\"fps_ratio_to_a\":%.3f,\"round_cpu_ns\":[%s],"
                 "\"diff_pixels\":%d,\"touched_pixels\":%d,\"max_diff\":%d,\"lit_pixels_a\":%d,\"gl_error\":%u}\n",
                 run.name.c_str(), info->glVersion / 10, info->glVersion % 10, glVersion / 10, glVersion % 10, count,
-                run.submit.size(), run.form->DrawCalls(), mine, Median(run.submit) * perSprite,
+                side, run.submit.size(), run.form->DrawCalls(), mine, Median(run.submit) * perSprite,
                 Median(run.finishCpu) * perSprite, Median(run.build) * perSprite, total, Median(run.finishWall) * 1e3,
                 fps, mine / theirs, fps / baseFps, rounds.c_str(), run.diff.pixels, run.diff.touched, run.diff.maxDiff,
                 lit, unsigned(run.error));
@@ -191,8 +194,8 @@ int main(int argc, char** argv)
 {
     SOptions options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: glpaths [--count N] [--frames N] [--warmup N] [--rounds N] [--forms a,b,...] "
-                             "[--tolerance CHANNEL]\n");
+        std::fprintf(stderr, "usage: glpaths [--count N] [--side PIXELS] [--frames N] [--warmup N] [--rounds N] "
+                             "[--forms a,b,...] [--tolerance CHANNEL]\n");
         return 2;
     }
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -231,7 +234,7 @@ int main(int argc, char** argv)
                 load[1], load[2]);
 
     const SShared shared = MakeShared();
-    CScene scene(options.count);
+    CScene scene(options.count, options.side);
     std::vector<SRun> runs;
     for (const std::string& name : options.forms) {
         const SFormInfo* info = Info(name);
@@ -286,7 +289,7 @@ int main(int argc, char** argv)
         }
     }
     Check(runs, scene, window, options);
-    for (const SRun& run : runs) Print(run, runs.front(), options.count, glVersion, lit);
+    for (const SRun& run : runs) Print(run, runs.front(), options.count, options.side, glVersion, lit);
 
     runs.clear();
     SDL_GL_DeleteContext(context);
