@@ -229,7 +229,7 @@ void CSceneVelkar::LoadLevel()
     if (Xal::CBaseObject* label = GetChild("start_label", true)) // 15
         for (size_t i = 0; i < label->ChildCount(); ++i) label->ChildAt(i)->SetVisible(false);
     engine.resources->Collect();
-    FreeUndrawnWorkerPixels(Workers());
+    FreeUndrawnWorkerPixels(Workers()); // and any page the road file or scripts gave them since
     AddChild(std::move(tutorialWindow));
     if (Xal::CBaseObject* craft = GetChild("craft", true)) { // 16
         if (level == 1 || level == 2) craft->SetDisabled(true);
@@ -304,6 +304,8 @@ void CSceneVelkar::CreateWorkers()
         AdoptWorker(worker);
         (sortable ? sortable.Get() : static_cast<Xal::CBaseObject*>(this))->AddChild(worker);
     }
+    // Now, before the rest of the level decodes its art beside them.
+    FreeUndrawnWorkerPixels(Workers());
 }
 
 void CSceneVelkar::LoadRoadFile()
