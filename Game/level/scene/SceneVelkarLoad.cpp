@@ -82,7 +82,7 @@ Xal::CBaseObject* AddManager(Xal::CBaseObject& parent, const char* name)
 
 void ClearOverlayClickable(void* overlay, void*) { static_cast<Xal::CBaseObject*>(overlay)->SetClickable(false); }
 
-// A person still locked is not drawn before the player hires it, minutes into the level, so
+// A person still locked (or hidden) is not drawn before the player hires it, minutes in, so
 // its atlas page (about 4 MiB decoded) is not uploaded: its pixels would otherwise wait
 // for the idle passes beside the art the first frames upload, and set the level's peak
 // memory. The page decodes again from its file when the person is first drawn.
