@@ -1,7 +1,8 @@
 // levelframe: plays one built level of the real game offscreen on a fixed frame step and
 // reports the CPU time of a frame (update, and draw = batch build + device submission) as
 // median and 99th percentile, first on offscreen OpenGL, then on the null device, with the
-// peak resident memory and the memory held split into textures, sounds and the rest.
+// peak resident memory and the memory held split into textures, sounds and the rest, then
+// the resident memory by kind (heap, stacks, other anonymous memory, each mapped library).
 //
 //   build/bin/levelframe --run-dir build/run [--level 1] [--warmup 300] [--frames 600] [--art 1]
 //                        [--screen xml/screens/showcase/persons.xml]
@@ -19,6 +20,7 @@
 #include "Engine/scene/BaseScene.h"
 #include "Engine/scene/ScreenScene.h"
 #include "bench/levelframe/MemoryReport.h"
+#include "bench/levelframe/ResidentSplit.h"
 #include "bench/support/TimedDevice.h"
 #include "bench/support/TracingDevice.h"
 #include "Engine/render/TextureResource.h"
@@ -172,6 +174,7 @@ int main(int argc, char** argv)
     const SSample gl = Play(*engine, *clock, options.warmup, options.frames);
     Print("opengl", gl, *engine);
     const levelframe::SMemory memory = levelframe::MeasureMemory(*engine);
+    const levelframe::SResidentSplit split = levelframe::MeasureResidentSplit();
 
     const int width = int(engine->screen.physical.x), height = int(engine->screen.physical.y);
     auto null = std::make_shared<Xal::CNullGraphicsDevice>();
@@ -186,6 +189,7 @@ int main(int argc, char** argv)
         PrintBatches(*engine, tracing->TakeCalls());
     }
     levelframe::PrintMemory(options.level, memory);
+    levelframe::PrintResidentSplit(options.level, split);
     if (options.art) levelframe::PrintCharacterArt(*engine);
     std::fflush(stdout);
     engine->Shutdown();

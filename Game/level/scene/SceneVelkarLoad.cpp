@@ -5,6 +5,10 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Utf.h"
 #include "Engine/files/ResourceManager.h"
+#include "Engine/render/Texture.h"
+#include "Engine/render/TextureResource.h"
+#include "Engine/scene/AnimatedObject.h"
+#include "Engine/scene/GraphicsObject.h"
 #include "Engine/scene/ContainerObject.h"
 #include "Engine/scene/SliderObject.h"
 #include "Engine/text/LabelObject.h"
@@ -77,6 +81,19 @@ Xal::CBaseObject* AddManager(Xal::CBaseObject& parent, const char* name)
 }
 
 void ClearOverlayClickable(void* overlay, void*) { static_cast<Xal::CBaseObject*>(overlay)->SetClickable(false); }
+
+// A person still locked (or hidden) is not drawn before the player hires it, minutes in, so
+// its atlas page (about 4 MiB decoded) is not uploaded: its pixels would otherwise wait
+// for the idle passes beside the art the first frames upload, and set the level's peak
+// memory. The page decodes again from its file when the person is first drawn.
+void FreeUndrawnWorkerPixels(const std::vector<CWorker*>& workers)
+{
+    for (CWorker* worker : workers) {
+        if (worker->IsVisible() || !worker->Sprite() || !worker->Sprite()->FrameView()) continue;
+        const Xal::CTextureResource* frame = worker->Sprite()->FrameView()->GetTextureResource();
+        if (frame && frame->info.texture) frame->info.texture->DropPixels();
+    }
+}
 
 } // namespace
 
@@ -212,6 +229,7 @@ void CSceneVelkar::LoadLevel()
     if (Xal::CBaseObject* label = GetChild("start_label", true)) // 15
         for (size_t i = 0; i < label->ChildCount(); ++i) label->ChildAt(i)->SetVisible(false);
     engine.resources->Collect();
+    FreeUndrawnWorkerPixels(Workers()); // and any page the road file or scripts gave them since
     AddChild(std::move(tutorialWindow));
     if (Xal::CBaseObject* craft = GetChild("craft", true)) { // 16
         if (level == 1 || level == 2) craft->SetDisabled(true);
@@ -286,6 +304,8 @@ void CSceneVelkar::CreateWorkers()
         AdoptWorker(worker);
         (sortable ? sortable.Get() : static_cast<Xal::CBaseObject*>(this))->AddChild(worker);
     }
+    // Now, before the rest of the level decodes its art beside them.
+    FreeUndrawnWorkerPixels(Workers());
 }
 
 void CSceneVelkar::LoadRoadFile()
