@@ -21,6 +21,10 @@ CEngine* g_Engine = nullptr;
 // seconds) are freed; the device copies of drawn images make theirs unneeded anyway.
 constexpr uint64_t kIdlePixelFrames = 120;
 constexpr int kIdlePixelPasses = 2;
+// Device copies of images not drawn for about half a minute are freed too (a software
+// driver keeps them in our memory): the level's opening dialog, windows long closed.
+// Drawing one again decodes it from its file, a few milliseconds once.
+constexpr int kIdleDevicePasses = 15;
 } // namespace
 
 CEngine& GetEngine() { return *g_Engine; }
@@ -156,7 +160,7 @@ void CEngine::Draw()
     render.Flush(true);
     render.EndFrame();
     ++frameCount;
-    if (frameCount % kIdlePixelFrames == 0 && resources) DropIdlePixels(*resources, kIdlePixelPasses);
+    if (frameCount % kIdlePixelFrames == 0 && resources) DropIdlePixels(*resources, kIdlePixelPasses, kIdleDevicePasses);
 }
 
 void CEngine::SetFullscreen(bool on)

@@ -172,6 +172,7 @@ void CRender::ApplyKey(const SDrawKey& key)
     // The handle catches a new texture made where a freed one lived; the revision, new
     // pixels (a video frame) that must be uploaded.
     CTexture* texture = key.texture;
+    if (texture) texture->MarkDrawn();
     if (bindValid && texture == boundTexture &&
         (!texture || (texture->device.handle == boundHandle && texture->Revision() == boundRevision)))
         return;

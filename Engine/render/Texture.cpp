@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace Xal {
 
@@ -88,10 +89,20 @@ void CTexture::OnUploaded()
     DropPixels();
 }
 
-void CTexture::NoteIdlePass(int passes)
+void CTexture::NoteIdlePass(int pixelPasses, int devicePasses)
 {
-    if (!decode || pixels.empty()) return;
-    if (++idlePasses >= passes) DropPixels();
+    if (!decode) return;
+    const bool drawn = std::exchange(drawnSinceLook, false);
+    if (device.handle != 0 && devicePasses > 0) {
+        undrawnPasses = drawn ? 0 : undrawnPasses + 1;
+        if (undrawnPasses >= devicePasses) {
+            DrawPendingFirst();
+            ReleaseDeviceCopy();
+            undrawnPasses = 0;
+        }
+    }
+    if (pixels.empty()) return;
+    if (++idlePasses >= pixelPasses) DropPixels();
 }
 
 void CTexture::DropPixels()

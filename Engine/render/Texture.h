@@ -92,9 +92,13 @@ public:
     // They are drawn before the pixels change or the texture goes, so that they show what
     // they were drawn with.
     CRender* pendingDraws = nullptr;
-    // One more look that found a file-backed texture's pixels held but not uploaded since
-    // the last: after passes such looks in a row they are freed.
-    void NoteIdlePass(int passes);
+    // One more look at a file-backed texture. Pixels held but not uploaded since the last
+    // look are freed after pixelPasses such looks in a row; a device copy not drawn since
+    // the last look is freed after devicePasses (0: kept), and made again from the file's
+    // bytes at the next draw.
+    void NoteIdlePass(int pixelPasses, int devicePasses = 0);
+    // The renderer drew it (reset of the device copy's idle looks).
+    void MarkDrawn() { drawnSinceLook = true; }
 
 private:
     static uint64_t NextSerial();
@@ -113,6 +117,8 @@ private:
     FDecodeImage decode = nullptr;
     std::vector<uint64_t> coverage;
     int idlePasses = 0; // looks in a row that found the pixels held but not uploaded
+    int undrawnPasses = 0; // looks in a row that found the device copy not drawn
+    bool drawnSinceLook = false;
 };
 
 // Integer texel rectangle with inclusive corners.

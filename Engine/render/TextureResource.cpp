@@ -22,11 +22,11 @@ bool CTextureResource::Load(IFileSystem& files, const std::string& filePath)
     return manager && manager->LoadTexture(*this);
 }
 
-void DropIdlePixels(CResourceManager& resources, int passes)
+void DropIdlePixels(CResourceManager& resources, int passes, int devicePasses)
 {
-    resources.ForEachLoaded([passes](IResource& resource) {
+    resources.ForEachLoaded([passes, devicePasses](IResource& resource) {
         auto* image = dynamic_cast<CTextureResource*>(&resource);
-        if (image && image->texture) image->texture->NoteIdlePass(passes);
+        if (image && image->texture) image->texture->NoteIdlePass(passes, devicePasses);
     });
 }
 

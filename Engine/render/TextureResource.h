@@ -27,8 +27,9 @@ public:
 class CResourceManager;
 
 // Frees the decoded pixels of image-file textures that have stayed undrawn for passes calls
-// in a row (a locked character's page, a window not open yet); a later draw decodes them
-// again. Main thread.
-void DropIdlePixels(CResourceManager& resources, int passes);
+// in a row (a locked character's page, a window not open yet), and the device copies of
+// those not drawn for devicePasses calls (0: never; a dialog's pictures after it closed);
+// a later draw decodes and uploads them again. Main thread, between frames.
+void DropIdlePixels(CResourceManager& resources, int passes, int devicePasses = 0);
 
 } // namespace Xal

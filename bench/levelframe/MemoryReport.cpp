@@ -2,12 +2,14 @@
 
 #include "Engine/render/TextureResource.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace levelframe {
 
@@ -81,6 +83,27 @@ void PrintCharacterArt(Xal::CEngine& engine)
                     resource.name.c_str(), texture.Width(), texture.Height(), MiB(decoded), MiB(held), MiB(device),
                     double(texture.FileBytes()) / 1024.0, decodeMs);
     });
+}
+
+void PrintTextures(Xal::CEngine& engine)
+{
+    struct SLine {
+        std::string name;
+        int width, height;
+        size_t device;
+    };
+    std::vector<SLine> lines;
+    engine.resources->ForEachLoaded([&lines](Xal::IResource& resource) {
+        auto* image = dynamic_cast<Xal::CTextureResource*>(&resource);
+        if (!image || !image->texture || image->texture->device.handle == 0) return;
+        const Xal::CTexture& texture = *image->texture;
+        lines.push_back({resource.name, texture.device.width, texture.device.height,
+                         size_t(texture.device.width) * size_t(texture.device.height) * 4});
+    });
+    std::sort(lines.begin(), lines.end(), [](const SLine& a, const SLine& b) { return a.device > b.device; });
+    for (const SLine& line : lines)
+        std::printf("{\"texture\":\"%s\",\"texels\":\"%dx%d\",\"device_mib\":%.2f}\n", line.name.c_str(), line.width,
+                    line.height, MiB(line.device));
 }
 
 } // namespace levelframe

@@ -24,5 +24,7 @@ void PrintMemory(int level, const SMemory& memory);
 // One line per character atlas page held: full decoded size, pixels held, device copy, file
 // bytes kept, and the time to decode freed pixels again.
 void PrintCharacterArt(Xal::CEngine& engine);
+// One line per texture with a device copy, largest first: what the device memory is.
+void PrintTextures(Xal::CEngine& engine);
 
 } // namespace levelframe

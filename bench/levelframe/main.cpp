@@ -7,6 +7,7 @@
 //   build/bin/levelframe --run-dir build/run [--level 1] [--warmup 300] [--frames 600] [--art 1]
 //                        [--screen xml/screens/showcase/persons.xml]
 //
+// --textures 1 adds one line per texture with a device copy, largest first.
 // --art 1 adds one line per character atlas page held: decoded size, pixels held, device
 // copy, the file's bytes kept and the time a draw takes to decode freed pixels again.
 // --screen plays a screen description (the persons' showcase, every character at once)
@@ -43,6 +44,7 @@ struct SOptions {
     int frames = 600;
     bool art = false;
     bool batches = false; // one frame's draw calls: texture, triangles, what split them
+    bool textures = false; // every texture on the device, largest first
     std::string screen; // a screen description played in place of a level
 };
 
@@ -57,6 +59,7 @@ bool Parse(int argc, char** argv, SOptions& options)
         else if (arg == "--frames") options.frames = std::atoi(value);
         else if (arg == "--art") options.art = std::string(value) == "1";
         else if (arg == "--batches") options.batches = std::string(value) == "1";
+        else if (arg == "--textures") options.textures = std::string(value) == "1";
         else if (arg == "--screen") options.screen = value;
         else return false;
     }
@@ -141,7 +144,7 @@ int main(int argc, char** argv)
     SOptions options;
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr, "usage: levelframe --run-dir DIR [--level N] [--warmup FRAMES] [--frames FRAMES] [--art 1]\n"
-                             "                  [--batches 1]\n"
+                             "                  [--batches 1] [--textures 1]\n"
                              "                  [--screen SCREEN.xml]\n");
         return 2;
     }
@@ -191,6 +194,7 @@ int main(int argc, char** argv)
     levelframe::PrintMemory(options.level, memory);
     levelframe::PrintResidentSplit(options.level, split);
     if (options.art) levelframe::PrintCharacterArt(*engine);
+    if (options.textures) levelframe::PrintTextures(*engine);
     std::fflush(stdout);
     engine->Shutdown();
     std::_Exit(0); // the game's engine is never torn down

@@ -1,3 +1,4 @@
+#include "Engine/render/Render.h"
 #include "Engine/core/Engine.h"
 #include "Engine/files/ResourceManager.h"
 #include "Engine/render/TextureManager.h"
@@ -66,6 +67,44 @@ TEST(TextureFile, UndrawnPixelsAreFreedAfterTheIdlePasses)
     EXPECT_FALSE(loaded.Texture().Pixels().empty());
     DropIdlePixels(*loaded.resources, 2);
     EXPECT_TRUE(loaded.Texture().Pixels().empty());
+}
+
+TEST(TextureFile, DeviceCopiesLeftUndrawnAreFreedAndMadeAgainOnTheNextDraw)
+{
+    SLoaded loaded;
+    ASSERT_NE(loaded.image, nullptr);
+    CTexture& texture = loaded.Texture();
+    CRender render;
+    auto device = std::make_shared<CNullGraphicsDevice>();
+    render.InitDevice(device, 64, 64);
+    SMesh quad;
+    SetRectangle(quad, 0, 0, 3, 1, render.FlipY(), 0xFFFFFFFFu);
+    const auto drawFrame = [&] {
+        render.BeginFrame();
+        render.DrawMesh(&texture, quad);
+        render.EndFrame();
+    };
+    drawFrame();
+    ASSERT_NE(texture.device.handle, 0u);
+    EXPECT_EQ(device->uploads, 1);
+    // Drawn between the looks: kept however many looks pass.
+    for (int i = 0; i < 5; ++i) {
+        DropIdlePixels(*loaded.resources, 2, 3);
+        drawFrame();
+    }
+    EXPECT_NE(texture.device.handle, 0u);
+    EXPECT_EQ(device->uploads, 1);
+    // The first look still sees the last draw; after three more that find it undrawn the
+    // copy is freed, then made again from the file by the next draw.
+    for (int i = 0; i < 3; ++i) DropIdlePixels(*loaded.resources, 2, 3);
+    EXPECT_NE(texture.device.handle, 0u);
+    DropIdlePixels(*loaded.resources, 2, 3);
+    EXPECT_EQ(texture.device.handle, 0u);
+    EXPECT_EQ(device->TakeReleased().size(), 1u);
+    drawFrame();
+    EXPECT_NE(texture.device.handle, 0u);
+    EXPECT_EQ(device->uploads, 2);
+    EXPECT_EQ(device->draws.size(), 1u);
 }
 
 TEST(TextureFile, EditedTexturesKeepTheirPixels)
