@@ -4,6 +4,16 @@
 set -euo pipefail
 bin=$1
 run=$2
+# X clients look for the server on an abstract socket first, and abstract sockets are shared
+# by every X server in the network namespace (other containers on the machine included):
+# one answering on the display our server got turns the game away. A namespace of our own
+# keeps the game and our server together; without unshare the test runs as it is.
+if [ -z "${XAL_XVFB_OWN_NET:-}" ]; then
+  for how in "--net" "--net --map-root-user"; do
+    # shellcheck disable=SC2086 # the options split on blanks
+    if unshare $how true 2>/dev/null; then XAL_XVFB_OWN_NET=1 exec unshare $how bash "$0" "$@"; fi
+  done
+fi
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 1; }
 scratch=$(mktemp -d)
 xvfb_pid=
