@@ -1,6 +1,7 @@
 // Sprite batching: how many quads a second DrawMesh takes into the batch (null device,
-// against a bare copy of the same bytes), and how many small sprites of one atlas texture
-// a second reach the screen on offscreen OpenGL (against one draw call per sprite).
+// against a bare copy of the same bytes), what the look-back for a batch of the same kind
+// costs with several textures in turn, and how many small sprites of one atlas texture a
+// second reach the screen on offscreen OpenGL (against two textures in turn).
 //
 //   build/bin/bench_render_batch --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -19,10 +20,10 @@ using namespace Xal;
 
 namespace {
 
-std::vector<SMesh> SpritesOfOneAtlas(int count, float flipY)
+std::vector<SMesh> SpritesOfOneAtlas(int count, float flipY, float spread = 1.0f)
 {
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> x(-500.0f, 484.0f), y(-370.0f, 354.0f);
+    std::uniform_real_distribution<float> x(-500.0f * spread, 484.0f * spread), y(-370.0f * spread, 354.0f * spread);
     std::vector<SMesh> sprites(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const float left = x(random), top = y(random);
@@ -81,6 +82,34 @@ void BM_DrawMeshNullDevice(benchmark::State& state)
 }
 BENCHMARK(BM_DrawMeshNullDevice);
 
+// What looking back for a batch of the same kind costs: sprites of `kinds` textures in
+// turn (null device), spread over the screen (most find their batch) or packed into a
+// small square (each one's way back is blocked at once, or after many tests), against one
+// texture (every sprite joins the last batch).
+void BM_PlaceSpritesOfKinds(benchmark::State& state)
+{
+    const int kinds = int(state.range(0));
+    const float spread = float(state.range(1)) / 100.0f;
+    auto device = std::make_shared<CNullGraphicsDevice>();
+    device->keepVertices = false;
+    CRender render;
+    render.InitDevice(device, 1024, 768);
+    std::vector<std::unique_ptr<CTexture>> textures;
+    for (int k = 0; k < kinds; ++k) {
+        std::vector<uint8_t> pixels(256 * 256 * 4, 255);
+        textures.push_back(std::make_unique<CTexture>(256, 256, std::move(pixels)));
+    }
+    const std::vector<SMesh> sprites = SpritesOfOneAtlas(1000, render.FlipY(), spread);
+    for (auto _ : state) {
+        render.BeginFrame();
+        for (size_t i = 0; i < sprites.size(); ++i) render.DrawMesh(textures[i % size_t(kinds)].get(), sprites[i]);
+        render.EndFrame();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(sprites.size()));
+    state.counters["draw_calls"] = render.DrawCallsLastFrame();
+}
+BENCHMARK(BM_PlaceSpritesOfKinds)->Args({1, 100})->Args({8, 100})->Args({8, 5})->Args({48, 100})->Args({48, 5});
+
 // One offscreen window with the OpenGL renderer for every GL benchmark.
 struct SGlWindow {
     SDL_Window* window = nullptr;
@@ -111,8 +140,9 @@ SGlWindow& Gl()
     return gl;
 }
 
-// Draws state.range(0) sprites a frame; alternating textures forces one call per sprite.
-// Timed on the wall clock: llvmpipe rasterises on threads of its own.
+// Draws state.range(0) sprites a frame, of one texture or of two in turn (the batcher joins
+// those that do not overlap; draw_calls says how many calls are left). Timed on the wall
+// clock: llvmpipe rasterises on threads of its own.
 void DrawFrames(benchmark::State& state, bool alternate)
 {
     SGlWindow& gl = Gl();

@@ -9,9 +9,14 @@ namespace {
 // A range with more pieces than this is taken as covering all of its box: looking at each
 // piece would cost more than the draw call it might save.
 constexpr int kMostPiecesLookedAt = 64;
+// Ranges and pieces one placement may test in all: past that it stops looking and starts a
+// batch, so a frame of many kinds in turn costs a bounded time per piece.
+constexpr int kMostTestsPerPlacement = 256;
 } // namespace
 
-CDrawQueue::CDrawQueue() : vertices(kVertices), meshIndices(kIndices), quadPattern(kIndices)
+CDrawQueue::CDrawQueue()
+    : vertices(kVertices), meshIndices(kIndices), quadPattern(kIndices), quadBoxes(kVertices / 4),
+      quadBoxStamps(kVertices / 4, 0)
 {
     for (int i = 0; i < kIndices; ++i) quadPattern[size_t(i)] = uint16_t(kQuadIndices[i % 6] + (i / 6) * 4);
 }
@@ -65,6 +70,7 @@ void CDrawQueue::Place(const SDrawKey& key, const SRange& range)
         return;
     }
     if (batchCount > 1) {
+        testsLeft = kMostTestsPerPlacement;
         const SBox box = BoxOf(key, range);
         const size_t stop = batchCount > size_t(kLookBack) ? batchCount - size_t(kLookBack) : 0;
         for (size_t j = batchCount; j-- > stop;) {
@@ -114,6 +120,15 @@ CDrawQueue::SBox CDrawQueue::BoxOf(const SDrawKey& key, const SRange& range)
 
 CDrawQueue::SBox CDrawQueue::QuadBox(const SDrawKey& key, const SVertex* c)
 {
+    // Quads start at multiples of four in the arena; a quad's box is worked out once a frame.
+    const size_t quad = size_t(c - vertices.data()) / 4;
+    if (quadBoxStamps[quad] == stamp) return quadBoxes[quad];
+    quadBoxStamps[quad] = stamp;
+    return quadBoxes[quad] = WorkOutQuadBox(key, c);
+}
+
+CDrawQueue::SBox CDrawQueue::WorkOutQuadBox(const SDrawKey& key, const SVertex* c)
+{
     SBox full{c->x, c->y, c->x, c->y};
     for (int i = 1; i < 4; ++i) full.Add(c[i]);
     // Only the sprite layout maps texture rectangles straight onto the quad: corners
@@ -149,6 +164,7 @@ bool CDrawQueue::Covers(SBatch& batch, const SBox& box)
 
 bool CDrawQueue::RangeCovers(const SDrawKey& key, SRange& range, const SBox& box)
 {
+    if (--testsLeft < 0) return true;
     const SVertex* v = vertices.data() + range.firstVertex;
     // The last range of a batch grows while quads join it: its box catches up here.
     if (range.boxedVertices == 0) range.box = {v->x, v->y, v->x, v->y};
@@ -157,13 +173,13 @@ bool CDrawQueue::RangeCovers(const SDrawKey& key, SRange& range, const SBox& box
 
     if (range.quads) {
         const int quads = range.vertexCount / 4;
-        if (quads > kMostPiecesLookedAt) return true;
+        if (quads > kMostPiecesLookedAt || (testsLeft -= quads) < 0) return true;
         for (int q = 0; q < quads; ++q)
             if (QuadBox(key, v + q * 4).Overlaps(box)) return true;
         return false;
     }
     const int triangles = range.indexCount / 3;
-    if (triangles > kMostPiecesLookedAt) return true;
+    if (triangles > kMostPiecesLookedAt || (testsLeft -= triangles) < 0) return true;
     const uint16_t* index = meshIndices.data() + range.firstIndex;
     for (int t = 0; t < triangles; ++t, index += 3) {
         SBox piece{v[index[0]].x, v[index[0]].y, v[index[0]].x, v[index[0]].y};
@@ -225,6 +241,10 @@ CDrawQueue::SBatchView CDrawQueue::Batch(int i)
 
 void CDrawQueue::Clear()
 {
+    if (++stamp == 0) { // wrapped: no stamp may match a box of long ago
+        std::fill(quadBoxStamps.begin(), quadBoxStamps.end(), 0u);
+        stamp = 1;
+    }
     vertexCount = 0;
     meshIndexCount = 0;
     indexBudget = 0;

@@ -96,6 +96,7 @@ private:
     SBox BoxOf(const SDrawKey& key, const SRange& range);
     // The part of the quad at corner (four vertices) that can change the screen.
     SBox QuadBox(const SDrawKey& key, const SVertex* corner);
+    SBox WorkOutQuadBox(const SDrawKey& key, const SVertex* corner);
     // True when some geometry of batch may cover box.
     bool Covers(SBatch& batch, const SBox& box);
     bool RangeCovers(const SDrawKey& key, SRange& range, const SBox& box);
@@ -109,6 +110,11 @@ private:
     std::vector<SBatch> batches; // the first batchCount are in use; the rest keep their storage
     size_t batchCount = 0;
     COpaqueBoxes opaque;
+    int testsLeft = 0; // of the placement under way
+    // Each arena quad's box, valid where its stamp is the arena's current one.
+    std::vector<SBox> quadBoxes;
+    std::vector<uint32_t> quadBoxStamps;
+    uint32_t stamp = 1;
     std::vector<SVertex> gatheredVertices;
     std::vector<uint16_t> gatheredIndices;
 };
