@@ -120,7 +120,8 @@ CDrawQueue::SBox CDrawQueue::BoxOf(const SDrawKey& key, const SRange& range)
 
 CDrawQueue::SBox CDrawQueue::QuadBox(const SDrawKey& key, const SVertex* c)
 {
-    // Quads start at multiples of four in the arena; a quad's box is worked out once a frame.
+    // Quads never share vertices, so their first vertex over four tells them apart; a quad's
+    // box is worked out once a frame.
     const size_t quad = size_t(c - vertices.data()) / 4;
     if (quadBoxStamps[quad] == stamp) return quadBoxes[quad];
     quadBoxStamps[quad] = stamp;

@@ -62,10 +62,15 @@ void CRender::Attach(int pixelWidth, int pixelHeight, bool vsync)
 
 void CRender::ResetBatch()
 {
+    Untrack();
+    queue.Clear();
+}
+
+void CRender::Untrack()
+{
     for (CTexture* texture : tracked)
         if (texture->pendingDraws == this) texture->pendingDraws = nullptr;
     tracked.clear();
-    queue.Clear();
 }
 
 void CRender::BeginFrame()
@@ -104,9 +109,7 @@ void CRender::Flush(bool /*relock*/)
     }
     // Marks go first: an upload below may replace a texture's pixels (an image that no
     // longer decodes), which must not flush again.
-    for (CTexture* texture : tracked)
-        if (texture->pendingDraws == this) texture->pendingDraws = nullptr;
-    tracked.clear();
+    Untrack();
     UseMode0();
     for (int i = 0; i < queue.BatchCount(); ++i) {
         const CDrawQueue::SBatchView batch = queue.Batch(i);

@@ -137,6 +137,7 @@ private:
     void UseMode0();
     // The texture holds draws of this renderer until they are drawn (see CTexture).
     void Track(CTexture* texture);
+    void Untrack();
     SDrawKey KeyFor(CTexture* texture) const
     {
         return {texture, drawBlend, wrap, drawBlend == kBlendNormal || drawBlend == kBlendAdditive};

@@ -1,23 +1,15 @@
 #pragma once
+
+#include "Engine/render/gl/GlShaders.h"
+
 // The forms' shaders. Every one colours a fragment texture x vertex colour, as the
 // engine's sprite stage does; they differ in where a corner's position comes from.
 namespace glpaths::Shaders {
 
-// The engine's vertex stage as it is: a mat4 over 24-byte vertices.
-inline constexpr const char* kVertex24 = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 color;
-layout(location = 2) in vec2 uv;
-uniform mat4 transform;
-out vec4 vertexColor;
-out vec2 texCoord;
-void main()
-{
-    gl_Position = transform * vec4(position, 1.0);
-    vertexColor = color;
-    texCoord = uv;
-}
-)";
+// The engine's own sprite stage: a mat4 over 24-byte vertices, and the fragment stage
+// every form shares.
+inline constexpr const char* kVertex24 = Xal::GlShaders::kVertex;
+inline constexpr const char* kFragment = Xal::GlShaders::kFragment;
 
 // 16-byte vertices: a 2D position, texel coordinates, the colour; a scale and offset.
 inline constexpr const char* kVertex16 = R"(#version 330 core
@@ -164,17 +156,6 @@ out vec4 fragColor;
 void main()
 {
     fragColor = texture(image, (uvOrigin + gl_PointCoord * side) * texel) * vertexColor;
-}
-)";
-
-inline constexpr const char* kFragment = R"(#version 330 core
-in vec4 vertexColor;
-in vec2 texCoord;
-uniform sampler2D image;
-out vec4 fragColor;
-void main()
-{
-    fragColor = texture(image, texCoord) * vertexColor;
 }
 )";
 

@@ -14,7 +14,7 @@ using testsupport::Process;
 using testsupport::ReadPng;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 // A field of the first object with this id in the state dump ("" when missing).
 std::string FieldOf(const std::string& state, const std::string& id, const std::string& field)

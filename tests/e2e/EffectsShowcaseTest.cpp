@@ -11,7 +11,7 @@ using testsupport::Image;
 using testsupport::Process;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 // Sum of absolute channel differences over a square of side 2 * half around (x, y).
 long Difference(const Image& a, const Image& b, int x, int y, int half)

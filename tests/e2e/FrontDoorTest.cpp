@@ -12,7 +12,7 @@ using testsupport::Process;
 using testsupport::ReadPng;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 bool Near(const uint8_t* pixel, int r, int g, int b, int tolerance = 40)
 {

@@ -11,7 +11,7 @@ using testsupport::Scratch;
 namespace fs = std::filesystem;
 
 const std::string kGame = std::string(XAL_BIN_DIR) + "/velkar";
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 bool WaitFor(const std::function<bool()>& condition)
 {

@@ -11,7 +11,7 @@ using testsupport::Image;
 using testsupport::Process;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 long Difference(const Image& a, const Image& b, int x0, int y0, int x1, int y1)
 {

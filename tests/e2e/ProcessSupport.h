@@ -19,6 +19,9 @@ extern char** environ;
 
 namespace testsupport {
 
+// The offscreen driver the end-to-end tests run the game through.
+inline const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+
 // A program started in a folder with its output captured into a file.
 class Process {
 public:

@@ -14,7 +14,7 @@ using testsupport::ReadPng;
 using testsupport::Scratch;
 namespace fs = std::filesystem;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 // The angle the state dump gives the first object with this id.
 float AngleOf(const std::string& state, const std::string& id)

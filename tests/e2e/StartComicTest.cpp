@@ -16,7 +16,7 @@ using testsupport::Process;
 using testsupport::ReadPng;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 // Play on the title (a first start opens the mode selector), then close the selector.
 constexpr const char* kFirstPlay = "600 move -330 -120\n602 down 0\n604 up 0\n660 move 0 180\n662 down 0\n664 up 0\n";
 // About 1.5 s into the film: its first subtitle is up.

@@ -12,7 +12,7 @@ using testsupport::Process;
 using testsupport::ReadPng;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 // The designer's hand: the level emptied (M), a road of three points drawn in path mode, F5
 // twice on the last point (the first only leaves fullscreen) to make it the end point, F5

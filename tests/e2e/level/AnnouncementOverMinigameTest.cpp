@@ -15,7 +15,7 @@ using testsupport::Process;
 using testsupport::ReportLine;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 int FirstPress(const std::string& out)
 {

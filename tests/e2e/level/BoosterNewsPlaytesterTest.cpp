@@ -10,7 +10,7 @@ using testsupport::Process;
 using testsupport::ReportLine;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 // Level 21 announces the pendant when the first pumpkin is picked, and the announcement opens
 // the workshop's character page. A playtester that uses no boosters closes it and still wins.

@@ -12,7 +12,7 @@ using testsupport::Field;
 using testsupport::ReportLine;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 constexpr int kLastLevel = testsupport::kLastCampaignLevel;
 using testsupport::LevelExists;
 

@@ -11,7 +11,7 @@ namespace {
 using testsupport::Process;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 constexpr int kLastLevel = testsupport::kLastCampaignLevel;
 using testsupport::LevelExists;
 

@@ -15,7 +15,7 @@ using testsupport::Process;
 using testsupport::ReadPng;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 bool IsParchment(const Image& image, int x, int y)
 {

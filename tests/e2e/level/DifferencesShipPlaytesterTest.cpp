@@ -16,7 +16,7 @@ using testsupport::ReadPng;
 using testsupport::ReportLine;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 int FrameOf(const std::string& out, const std::string& what)
 {

@@ -17,7 +17,7 @@ using testsupport::ReadPng;
 using testsupport::ReportLine;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 TEST(FinalMinigames, ThePlaytesterFliesTheBalloonAwayAndWinsTheFightAndTheLevelGoesOn)
 {

@@ -11,7 +11,7 @@ using testsupport::Process;
 using testsupport::ReadPng;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 class HousesShowcase : public testing::TestWithParam<int> {};
 

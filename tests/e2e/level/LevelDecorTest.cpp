@@ -16,7 +16,7 @@ using testsupport::ReadPng;
 using testsupport::Scratch;
 using testsupport::SRgb;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 struct SDecorCase {
     int level;

@@ -14,7 +14,7 @@ using testsupport::Process;
 using testsupport::ReadPng;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 // The text the state dump gives the first label with this id.
 std::string TextOf(const std::string& state, const std::string& id)

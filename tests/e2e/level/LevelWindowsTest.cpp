@@ -15,7 +15,7 @@ using testsupport::Process;
 using testsupport::ReadPng;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 // Where screenshots are kept for a person to look at (beside the test's scratch folder,
 // which is removed): XAL_SHOTS_DIR when set.

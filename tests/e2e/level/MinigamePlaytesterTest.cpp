@@ -20,7 +20,7 @@ using testsupport::ReportLine;
 using testsupport::Scratch;
 namespace fs = std::filesystem;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 TEST(MinigamePlaytester, SolvesBothPuzzlesByClicksAndTheLevelGoesOnToItsWin)
 {

@@ -13,7 +13,7 @@ using testsupport::Process;
 using testsupport::ReportLine;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 // Level 26 brings the medal (left hand) and announces it from its startup script.
 const std::string kLevel = "26";
 

@@ -15,7 +15,7 @@ using testsupport::ReadPng;
 using testsupport::SRgb;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 // Gold pixels in the box of half-size r around (x, y) of a 1024x768 shot.
 int GoldAround(const Image& image, int x, int y, int r)

@@ -14,7 +14,7 @@ using testsupport::Field;
 using testsupport::ReportLine;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 bool IsParchment(const Image& image, int x, int y)
 {

@@ -10,7 +10,7 @@ namespace {
 using testsupport::Process;
 using testsupport::Scratch;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 
 struct SLoopLine {
     int loop = 0;

@@ -15,7 +15,7 @@ using testsupport::Process;
 using testsupport::Scratch;
 namespace fs = std::filesystem;
 
-const std::string kAutoplay = std::string(XAL_BIN_DIR) + "/xal-autoplay";
+using testsupport::kAutoplay;
 const std::string kScript = std::string(XAL_TEST_FIXTURES) + "/e2e/scene/widgets_input.txt";
 
 // The value of key on the first object with this id in a state dump.

@@ -1,10 +1,8 @@
-#include "App/Launch.h"
-#include "Engine/core/null/NullOperatingSystem.h"
 #include "Game/level/objects/PathObjectFactory.h"
 #include "Game/level/houses/BaseHouseObject.h"
 #include "Game/level/scene/PathObjectCatalogue.h"
+#include "tests/support/BuiltGame.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,11 +24,8 @@ constexpr SReach kReach[] = {
 // the built data, and so are the markers, faces, figures and the elevator's parts.
 TEST(HouseArt, EveryHouseHasItsPictureAtEveryLevelInBothClimates)
 {
-    if (!std::filesystem::exists(std::string(XAL_RUN_DIR) + "/game.pack")) GTEST_SKIP() << "the game data is not built";
-    Xal::SEngineSetup setup;
-    setup.workingFolder = XAL_RUN_DIR;
-    setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
-    auto engine = velkar::BuildGameEngine(std::move(setup));
+    if (!fixtures::GameDataBuilt()) GTEST_SKIP() << "the game data is not built";
+    auto engine = fixtures::MakeBuiltGame();
     ASSERT_TRUE(engine->Start());
     auto exists = [&](const std::string& path) {
         return engine->atlases.Find(path) || !engine->files->ReadFile(path, "rb").missing;

@@ -1,13 +1,11 @@
-#include "App/Launch.h"
-#include "Engine/core/null/NullOperatingSystem.h"
 #include "Engine/render/Texture.h"
 #include "Engine/render/TextureResource.h"
 #include "Engine/scene/AnimatedObject.h"
 #include "Engine/scene/GraphicsObject.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/workers/Worker.h"
+#include "tests/support/BuiltGame.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,11 +22,8 @@ Xal::CTexture* PageOf(const velkar::CWorker& worker)
 // pixels for the first frame's upload.
 TEST(LockedWorkerArt, LockedPersonsPagesHoldNoPixelsAfterTheLoad)
 {
-    if (!std::filesystem::exists(std::string(XAL_RUN_DIR) + "/game.pack")) GTEST_SKIP() << "the game data is not built";
-    Xal::SEngineSetup setup;
-    setup.workingFolder = XAL_RUN_DIR;
-    setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
-    auto engine = velkar::BuildGameEngine(std::move(setup));
+    if (!fixtures::GameDataBuilt()) GTEST_SKIP() << "the game data is not built";
+    auto engine = fixtures::MakeBuiltGame();
     ASSERT_TRUE(engine->Start());
     testing::internal::CaptureStdout();
     auto* scene = dynamic_cast<velkar::CSceneVelkar*>(engine->scenes.OpenScene("scene_game"));

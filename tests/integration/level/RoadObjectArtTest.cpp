@@ -1,5 +1,3 @@
-#include "App/Launch.h"
-#include "Engine/core/null/NullOperatingSystem.h"
 #include "Engine/render/TextureManager.h"
 #include "Engine/scene/Clip.h"
 #include "Engine/scene/GraphicsObject.h"
@@ -7,8 +5,8 @@
 #include "Game/level/objects/BasePathObject.h"
 #include "Game/level/scene/SceneVelkar.h"
 #include "Game/level/scene/PathObjectCatalogue.h"
+#include "tests/support/BuiltGame.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -32,12 +30,9 @@ void CheckPictures(const Xal::CBaseObject& object, Xal::CTextureResource* placeh
 // of every catalogue type, each with its own art, and not one missing file.
 TEST(RoadObjectArt, EveryTypeLoadsItsOwnArtInBothClimates)
 {
-    if (!std::filesystem::exists(std::string(XAL_RUN_DIR) + "/game.pack")) GTEST_SKIP() << "the game data is not built";
+    if (!fixtures::GameDataBuilt()) GTEST_SKIP() << "the game data is not built";
     for (const int level : {90, 91}) {
-        Xal::SEngineSetup setup;
-        setup.workingFolder = XAL_RUN_DIR;
-        setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
-        auto engine = velkar::BuildGameEngine(std::move(setup));
+        auto engine = fixtures::MakeBuiltGame();
         ASSERT_TRUE(engine->Start());
         testing::internal::CaptureStdout();
         auto* scene = dynamic_cast<velkar::CSceneVelkar*>(engine->scenes.OpenScene("scene_game"));

@@ -1,8 +1,6 @@
-#include "App/Launch.h"
-#include "Engine/core/null/NullOperatingSystem.h"
 #include "Game/menu/ScenePreloader.h"
+#include "tests/support/BuiltGame.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,11 +9,8 @@ namespace {
 // pair of "no such file" lines at every start.
 TEST(PreloadedData, TheAtlasesLoadedAheadAreInTheBuiltData)
 {
-    if (!std::filesystem::exists(std::string(XAL_RUN_DIR) + "/game.pack")) GTEST_SKIP() << "the game data is not built";
-    Xal::SEngineSetup setup;
-    setup.workingFolder = XAL_RUN_DIR;
-    setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
-    auto engine = velkar::BuildGameEngine(std::move(setup));
+    if (!fixtures::GameDataBuilt()) GTEST_SKIP() << "the game data is not built";
+    auto engine = fixtures::MakeBuiltGame();
     ASSERT_TRUE(engine->Start());
     for (const char* path : {game::CScenePreloader::kWorkerAtlas, game::CScenePreloader::kElementsAtlas}) {
         EXPECT_FALSE(engine->files->ReadFile(path, "rb").missing) << path;

@@ -11,6 +11,7 @@
 #include "Engine/scene/ContainerObject.h"
 #include "Engine/scene/WindowObject.h"
 #include "Engine/text/LabelObject.h"
+#include "tests/support/BuiltGame.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +54,7 @@ inline SBox InkBox(Xal::CLabelObject& label, size_t& glyphs)
 // start.
 inline std::unique_ptr<Xal::CEngine> StartGame(const std::string& locale)
 {
-    Xal::SEngineSetup setup;
-    setup.workingFolder = XAL_RUN_DIR;
-    setup.makeOperatingSystem = [](Xal::CEngine& e) { return std::make_unique<Xal::CNullOperatingSystem>(e, 0); };
-    auto engine = velkar::BuildGameEngine(std::move(setup));
+    auto engine = fixtures::MakeBuiltGame();
     engine->screen.locale = locale;
     return engine->Start() ? std::move(engine) : nullptr;
 }
